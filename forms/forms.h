@@ -1,0 +1,9 @@
+// The data-entry library: field records and definition, conversion, display,
+// editors, pick lists and the form reader.
+#pragma once
+#include "forms/fields.h"
+#include "forms/conversion.h"
+#include "forms/field_display.h"
+#include "forms/editors.h"
+#include "forms/pick_list.h"
+#include "forms/form_reader.h"

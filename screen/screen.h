@@ -1,0 +1,8 @@
+// The window library: video layer, windows, drawing, text output, start-up,
+// keyboard and window move. Programs and the form layer include this header.
+#pragma once
+#include "screen/video.h"
+#include "screen/window.h"
+#include "screen/output.h"
+#include "screen/keyboard.h"
+#include "screen/window_move.h"
