@@ -22,5 +22,9 @@ int16_t split_numeric(char* text, const char* picture, int16_t* text_point,
                       int16_t* picture_point, int16_t* sign_allowed);
 // Returns 1 when the number used every integer position of the picture.
 int16_t format_numeric(char* out, const char* text, const char* picture);
+// As show_numeric, but into the given window; window 0 means the current
+// window, or the screen when no window is open.
+int16_t show_numeric_in_window(int16_t window, int16_t row, int16_t col, const char* text,
+                               const char* picture, int16_t attr);
 int16_t show_numeric(int16_t row, int16_t col, const char* text, const char* picture,
                      int16_t attr);

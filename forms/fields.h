@@ -97,6 +97,10 @@ extern Form* default_form;
 extern uint16_t default_field_flags;    // initially FF_TEXT
 extern int16_t access_level;            // initially 0
 
+// Window output is in use when a window is open and output is not direct;
+// otherwise fields sit at screen coordinates.
+int16_t window_output_in_use();
+
 Form* new_form(const char* name);
 Field* new_field();
 
