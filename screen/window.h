@@ -59,6 +59,11 @@ struct WindowRecord {
     int16_t left_margin, right_margin;
 };
 
+// Border width b: 1 with WF_BORDER, else 0.
+inline int16_t window_border_width(const WindowRecord& record) {
+    return (record.flags & WF_BORDER) ? 1 : 0;
+}
+
 // --- Window table and library state -----------------------------------------
 extern WindowRecord window_table[WINDOW_TABLE_SIZE];
 extern int16_t current_window;          // 0
@@ -104,6 +109,8 @@ void unstack_window(int16_t number);
 int16_t is_stacked(int16_t number);
 
 // --- Accessors -----------------------------------------------------------------
+// The record of any slot, open or not; null outside 0 to 50.
+WindowRecord* window_slot(int16_t number);
 WindowRecord* get_window_record(int16_t number);
 int16_t access_window_flags(int16_t number, uint16_t* flags, int16_t mode);
 int16_t access_window_attributes(int16_t number, int16_t* border_attr, int16_t* clear_attr,

@@ -1,0 +1,71 @@
+#include <cstdio>
+#include <cstdlib>
+
+#include "screen/keyboard.h"
+#include "screen/output.h"
+#include "screen/platform.h"
+#include "screen/video.h"
+#include "screen/window.h"
+
+int16_t last_error = 0;
+
+// Only the plain colour adapter is slow enough to snow, so only it gets the
+// retrace-synchronised copy.
+static void apply_adapter(int16_t adapter) {
+    switch (adapter) {
+        case ADAPTER_COLOUR:
+            vio_mode = VIO_SYNCED;
+            screen_segment = COLOUR_SEGMENT;
+            status_port = COLOUR_STATUS_PORT;
+            break;
+        case ADAPTER_MONO:
+            vio_mode = VIO_BLOCK;
+            screen_segment = MONO_SEGMENT;
+            status_port = MONO_STATUS_PORT;
+            use_mono_schemes();
+            break;
+        case ADAPTER_OWN_BIOS_MONO:
+            vio_mode = VIO_BLOCK;
+            use_mono_schemes();
+            break;
+        default:
+            vio_mode = VIO_BLOCK;
+            break;
+    }
+}
+
+void start_windows(int16_t flag) {
+    platform_enter_full_screen();
+    define_base_window();
+    apply_adapter(detect_adapter());
+    if (flag != 0) capture_screen();
+    else clear_window();
+}
+
+void end_windows(int16_t close_all) {
+    if (close_all == 1) {
+        int16_t count = stacked_count;
+        int16_t stacked[WINDOW_TABLE_SIZE + 1];
+        for (int16_t position = 1; position <= count; ++position)
+            stacked[position] = stacking_order[position];
+        for (int16_t position = count; position >= 1; --position) close_window(stacked[position]);
+    }
+    place_cursor(1);
+    set_hardware_cursor(23, 0);
+    platform_leave_full_screen();
+}
+
+void fatal_error(const char* message) {
+    // The message goes to the normal screen of a terminal; the emulated one
+    // keeps the windows, as nothing is restored.
+    platform_leave_full_screen();
+    console_printf("\nTERMINAL ERROR: %s\n", message);
+    std::fflush(stdout);
+    std::exit(1);
+}
+
+int16_t set_move_key(int16_t key_code) {
+    int16_t previous = move_key;
+    move_key = key_code;
+    return previous;
+}
