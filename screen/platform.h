@@ -39,9 +39,12 @@ void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)
 // then its scan code on the next call. Blocks; flushes the screen first.
 // Once input is gone (end of input, hang-up) every call returns 27 (Esc).
 int console_read_char();
-// Non-zero when a character is waiting (DOS 0Bh). Never blocks.
+// Non-zero when a typed character is waiting (DOS 0Bh). Never blocks. Once
+// input is gone it stays 0, so loops that drain typed-ahead keys end.
 int console_char_waiting();
-// Waits at most `milliseconds` for a character; non-zero when one came.
+// Flushes the screen, then waits at most `milliseconds` until a
+// console_read_char would not block: non-zero when a character came or
+// input is gone (the read then gives 27), 0 after the time ran out.
 int console_wait_char(int milliseconds);
 
 // --- Full-screen mode ------------------------------------------------------
@@ -51,14 +54,18 @@ void platform_enter_full_screen();
 void platform_leave_full_screen();
 
 // --- In-memory device, for tests --------------------------------------------
-// Clears video memory, cursor, bell count, input, and sets the equipment word
+// Blanks video memory (spaces in attribute 0x07, as a cleared PC screen),
+// puts the cursor at 0, 0, clears bell count and input, and sets the equipment word
 // (0x20 colour, 0x30 monochrome) and the EGA information byte.
 void memory_screen_reset(uint16_t equipment_word = 0x20, uint8_t ega_info = 0);
 // Console characters that console_read_char will return, in order; an
 // extended key is given as 0 followed by its scan code. When they run out,
 // console_read_char returns 27 as a terminal that went away does.
+// Flushes and delays cost nothing on this device.
 void memory_feed_chars(const int* chars, int count);
 void memory_feed_key(int key_code);      // 1-255 as is, 256+scan as 0, scan
+void memory_clear_input();
+int memory_chars_left();                 // fed characters not read yet
 int memory_bell_count();
 int memory_cursor_row();
 int memory_cursor_col();
