@@ -1,0 +1,118 @@
+#include "screen/keyboard.h"
+
+#include "screen/output.h"
+#include "screen/platform.h"
+#include "screen/window.h"
+#include "screen/window_move.h"
+
+int16_t key_queue[KEY_QUEUE_SIZE];
+int16_t key_queue_count = 0;
+int16_t last_key_extended = 0;
+
+void (*idle_hook)() = nullptr;
+int16_t (*key_filter)(int16_t) = nullptr;
+void (*help_hook)() = nullptr;
+void* help_context = nullptr;
+int16_t in_help_hook = 0;
+int16_t moving_window = 0;
+
+int16_t key_prev_field = 328;
+int16_t key_next_field = 336;
+int16_t key_right = 333;
+int16_t key_left = 331;
+int16_t key_up = 328;
+int16_t key_down = 336;
+int16_t key_next_page = 337;
+int16_t key_prev_page = 329;
+int16_t key_list_next = 335;
+int16_t key_list_prev = 327;
+int16_t key_list_page_down = 373;
+int16_t key_list_page_up = 375;
+int16_t key_backspace = 8;
+int16_t key_delete = 339;
+int16_t key_insert = 338;
+int16_t key_accept = 10;
+int16_t key_escape = 27;
+int16_t help_key = 315;
+int16_t move_key = 316;
+int16_t key_keypad_point = 339;
+int16_t decimal_point = '.';
+int16_t currency_sign = '$';
+int16_t move_end_key = 316;
+
+int16_t key_waiting() {
+    if (key_queue_count > 0) return 1;
+    return console_char_waiting() ? 255 : 0;
+}
+
+int16_t push_key(int16_t key) {
+    if (key_queue_count >= KEY_QUEUE_SIZE) return -1;
+    key_queue[key_queue_count++] = key;
+    return 0;
+}
+
+namespace {
+
+int16_t take_queued_key() {
+    int16_t key = key_queue[0];
+    for (int i = 1; i < key_queue_count; ++i) key_queue[i - 1] = key_queue[i];
+    --key_queue_count;
+    last_key_extended = (key & 0x100) ? 1 : 0;
+    return last_key_extended ? key : static_cast<int16_t>(key & 0xFF);
+}
+
+int16_t read_console_key() {
+    int ch = console_read_char();
+    if (ch != 0) {
+        last_key_extended = 0;
+        return static_cast<int16_t>(ch & 0xFF);
+    }
+    last_key_extended = 1;
+    return static_cast<int16_t>(256 + (console_read_char() & 0xFF));
+}
+
+// With an idle hook installed the hook runs between short waits; without one
+// the console read itself blocks, which costs no processor time. A device
+// whose input is gone reports a character at once, so the read that follows
+// gets its Esc.
+void wait_with_idle_hook() {
+    while (!key_waiting()) {
+        idle_hook();
+        if (key_waiting() || console_wait_char(10)) return;
+    }
+}
+
+void serve_help_key() {
+    int16_t row = screen_row;
+    int16_t col = screen_col;
+    in_help_hook = 1;
+    help_hook();
+    in_help_hook = 0;
+    set_cursor(row, col);
+}
+
+void serve_move_key() {
+    move_window_by_keys(current_window);
+    const WindowRecord* window = get_window_record(current_window);
+    if (window) set_cursor(window->cursor_row, window->cursor_col);
+}
+
+}  // namespace
+
+int16_t get_key() {
+    for (;;) {
+        if (idle_hook) wait_with_idle_hook();
+        int16_t key = key_queue_count > 0 ? take_queued_key() : read_console_key();
+        if (key_filter) key = key_filter(key);
+        if (key == 0) continue;  // swallowed, or a queued code without a key in it
+        if (help_context && help_hook && !in_help_hook && key == help_key) {
+            serve_help_key();
+            continue;
+        }
+        if (open_count != 0 && !moving_window && key == move_key) {
+            serve_move_key();
+            continue;
+        }
+        return key;
+    }
+}
