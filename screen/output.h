@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 
+struct WindowRecord;
+
 // The screen cursor of direct mode; window output copies the current
 // window's cursor here.
 extern int16_t screen_row;
@@ -59,3 +61,16 @@ void update_cursor(int16_t window);
 void place_cursor(int16_t n);
 // Moves the window's view so that its cursor is inside; 1 when it moved.
 int16_t keep_cursor_visible(int16_t window);
+
+// --- Shared by the output operations ---------------------------------------------
+// True while output goes straight to the screen: no window open, or
+// direct_output set.
+bool output_is_direct();
+// Brings the window's cursor back into its buffer: a column past either end
+// moves to the other end of the next or previous row, a row past either end
+// wraps to the other end.
+void normalise_window_cursor(WindowRecord& window);
+// The screen cell that shows buffer cell (row, col) of the window; false when
+// the window's view does not include that cell.
+bool buffer_cell_on_screen(const WindowRecord& window, int16_t row, int16_t col,
+                           int16_t& screen_r, int16_t& screen_c);
