@@ -7,6 +7,10 @@ struct Form;
 struct Field;
 struct ChoiceItem;
 
+// In a window, attribute or width argument: the current window, the
+// window's own attribute, no width limit.
+constexpr int16_t USE_DEFAULT = -1;
+
 // Record magics, checked first by every operation that takes a record.
 constexpr int16_t FORM_MAGIC = 902;
 constexpr int16_t FIELD_MAGIC = 105;
