@@ -1,0 +1,89 @@
+// Files as the programs expect them from their home system: names that are
+// not case-sensitive and carry no trailing blanks, text lines ended by CR LF,
+// text files ended by Ctrl-Z, and writes that cannot fail unnoticed.
+#pragma once
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <sys/types.h>
+
+// The text up to its NUL or `max_length` characters, without trailing blanks.
+std::string trim_trailing_blanks(const char *text, std::size_t max_length);
+
+// A file name from the settings as a path here: trailing blanks dropped and
+// every backslash taken as a directory separator.
+std::string settings_name_to_path(const char *name, std::size_t max_length);
+
+// The existing file that `path` names when its last component is compared
+// without regard to case. An exact match wins; among several others the one
+// first in byte order is taken; with none the path is returned as given.
+std::string find_dos_name(const std::string &path);
+
+// Reads a text file the way DOS text mode delivers it: CR LF and LF each end
+// a line, a CR before anything else is an ordinary character, and a Ctrl-Z
+// byte ends the file. A read error counts as the end of the file.
+class DosTextReader {
+public:
+    enum class Stop { line_end, limit, end_of_file };
+    struct Line {
+        std::size_t length;
+        Stop stop;
+    };
+
+    explicit DosTextReader(FILE *file) : file_(file) {}
+
+    // Stores up to `limit` characters of the current line in `out` (no NUL
+    // is added). Stops with line_end when the line end was consumed, with
+    // end_of_file when the file ended, and with limit when `limit`
+    // characters are stored and the line goes on: the rest is read next.
+    Line read_line(char *out, std::size_t limit);
+
+private:
+    bool buffered(std::size_t count);  // at least `count` bytes, unless the file ends
+    bool at_line_end();                // consumes a line end when one is next
+
+    FILE *file_;
+    char buffer_[1 << 16];
+    std::size_t pos_ = 0;
+    std::size_t end_ = 0;
+    bool file_ended_ = false;
+};
+
+// An output file whose every failure is noticed. `replace` writes a
+// temporary file beside the target and renames it over the target only when
+// all of it reached the disk, so a failure leaves the old file as it was (a
+// target that is not a regular file, such as a device, is written directly).
+// `append` cuts the file back to its old length on failure.
+class OutputFile {
+public:
+    enum class Mode { replace, append };
+
+    OutputFile() = default;
+    OutputFile(const OutputFile &) = delete;
+    OutputFile &operator=(const OutputFile &) = delete;
+    ~OutputFile() { discard(); }
+
+    // False when the file cannot be created or opened.
+    bool open(const std::string &path, Mode mode);
+    void write(const void *bytes, std::size_t size);
+    // Writes `text` with every "\n" as CR LF.
+    void write_text(const std::string &text);
+    // Pushes everything written so far into the file; false on any failure.
+    bool flush();
+    // Flushes, closes and puts the file in place; false on any failure, after
+    // which the target is as it was before open.
+    bool finish();
+    // Gives up: the target is left as it was before open.
+    void discard();
+
+private:
+    bool drain();
+
+    int fd_ = -1;
+    Mode mode_ = Mode::replace;
+    std::string target_;
+    std::string temporary_;  // empty when writing the target directly
+    off_t original_size_ = -1;
+    bool failed_ = false;
+    std::string pending_;
+};

@@ -1,0 +1,45 @@
+// The file list in memory: one node per line of the captured list, in file
+// order, each with the user's mark.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+constexpr int LINE_TEXT_SIZE = 82;        // up to 81 characters and a NUL
+constexpr int FIRST_LINE_LIMIT = 79;      // the first line holds fewer
+constexpr int SIZE_COLUMN = 14;
+constexpr int DESCRIPTION_COLUMN = 33;
+
+struct LineNode {
+    char text[LINE_TEXT_SIZE];  // without its line end
+    LineNode *prev;
+    LineNode *next;
+    int16_t marked;             // 1 when selected
+};
+
+// First line of the loaded list; the list always has at least one line.
+// Nodes are never freed or moved.
+extern LineNode *line_list_head;
+
+// Opens the file list for reading. When it cannot be opened (or is a
+// directory) writes "ListMule: Error opening: %s" with the path to standard
+// output and returns null; the program then ends with status 1.
+FILE *open_file_list(const char *path);
+
+// Told once when memory runs out while loading; loading then stops with the
+// lines read so far. The default writes "All of file not read in...press any
+// key to continue" to standard output and reads one character from standard
+// input; a program whose screen is active passes its own.
+using OutOfMemoryNotice = void (*)();
+void console_out_of_memory_notice();
+
+// Reads the whole file into a new list, sets line_list_head and closes the
+// file. CR LF and a bare LF end a line, Ctrl-Z ends the file, and a final
+// line end gives one more, empty line.
+void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
+
+// The size column: the decimal number at index 14 after blanks and tabs,
+// with an optional sign; 0 when there are no digits. Clamped to 32 bits.
+int32_t line_file_size(const char *text);
+
+// True when the leading blanks of `text` are followed by "|" or by its end.
+bool is_continuation_line(const char *text);
