@@ -52,11 +52,15 @@ int16_t compose_window(int16_t window) {
     if (w->origin_row + height > w->buffer_rows) w->origin_row = w->buffer_rows - height;
     if (w->origin_col < 0) w->origin_col = 0;
     if (w->origin_row < 0) w->origin_row = 0;
-    for (int i = 0; i < height; ++i) {
+    // A border taken away through the flags leaves a view wider than the
+    // buffer; the copy never reads past the buffer's rows.
+    int rows = height < w->buffer_rows ? height : w->buffer_rows;
+    int cols = width < w->buffer_cols ? width : w->buffer_cols;
+    for (int i = 0; i < rows; ++i) {
         const uint8_t* source =
             w->buffer + ((w->origin_row + i) * w->buffer_cols + w->origin_col) * CELL_BYTES;
         std::memcpy(image_cell(screen_image, w->top + b + i, w->left + b), source,
-                    size_t(width) * CELL_BYTES);
+                    size_t(cols) * CELL_BYTES);
     }
     return 0;
 }

@@ -53,6 +53,17 @@ TEST_F(Compose, ViewShowsTheBufferFromItsClampedOrigin) {
     EXPECT_EQ(w->origin_col, 0);
 }
 
+TEST_F(Compose, ViewWiderThanItsBufferShowsOnlyTheBuffer) {
+    int16_t n = filled_window(2, 2, 6, 21, 'W');  // 3 x 18 buffer
+    uint16_t flags = WF_OPEN | WF_VISIBLE;         // border taken away
+    access_window_flags(n, &flags, WINDOW_ACCESS_SET);
+    ASSERT_EQ(compose_window(n), 0);
+    EXPECT_EQ(image_char(2, 2), 'W');
+    EXPECT_EQ(image_char(4, 19), 'W');
+    EXPECT_EQ(image_char(2, 21), 0xBB);  // beyond the buffer: left as it was
+    EXPECT_EQ(image_char(6, 2), 0xC8);
+}
+
 TEST_F(Compose, CellUncoveredOnlyOutsideHigherVisibleWindows) {
     int16_t low = create_window(5, 5, 15, 40, nullptr);
     int16_t high = create_window(10, 20, 20, 60, nullptr);
