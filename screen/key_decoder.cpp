@@ -1,0 +1,274 @@
+#include "screen/key_decoder.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "screen/cp437.h"
+
+namespace {
+
+constexpr int ESC = 27;
+constexpr size_t LONGEST_SEQUENCE = 32;  // longer is never a key; drop it
+
+// Modifier bits of the xterm form: parameter value minus one.
+constexpr int MOD_SHIFT = 1;
+constexpr int MOD_ALT = 2;
+constexpr int MOD_CTRL = 4;
+
+// Scan codes of a key plain and with Shift, Ctrl or Alt held.
+struct Scans {
+    uint8_t plain, shift, ctrl, alt;
+};
+
+constexpr Scans F_KEYS[12] = {
+    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A},
+    {0x3E, 0x57, 0x61, 0x6B}, {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D},
+    {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F}, {0x43, 0x5C, 0x66, 0x70},
+    {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
+};
+constexpr Scans HOME = {0x47, 0x47, 0x77, 0x97};
+constexpr Scans UP = {0x48, 0x48, 0x8D, 0x98};
+constexpr Scans PGUP = {0x49, 0x49, 0x84, 0x99};
+constexpr Scans LEFT = {0x4B, 0x4B, 0x73, 0x9B};
+constexpr Scans RIGHT = {0x4D, 0x4D, 0x74, 0x9D};
+constexpr Scans END = {0x4F, 0x4F, 0x75, 0x9F};
+constexpr Scans DOWN = {0x50, 0x50, 0x91, 0xA0};
+constexpr Scans PGDN = {0x51, 0x51, 0x76, 0xA1};
+constexpr Scans INS = {0x52, 0x52, 0x92, 0xA2};
+constexpr Scans DEL = {0x53, 0x53, 0x93, 0xA3};
+constexpr uint8_t SHIFT_TAB = 0x0F;
+
+// Alt with a letter or digit gives the scan code of that key.
+constexpr uint8_t ALT_LETTERS[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
+                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
+                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
+constexpr uint8_t ALT_DIGITS[10] = {0x81, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, 0x80};
+
+void extended(uint8_t scan, std::deque<int>& out) {
+    out.push_back(0);
+    out.push_back(scan);
+}
+
+void special(const Scans& key, int mods, std::deque<int>& out) {
+    if (mods & MOD_CTRL)
+        extended(key.ctrl, out);
+    else if (mods & MOD_ALT)
+        extended(key.alt, out);
+    else if (mods & MOD_SHIFT)
+        extended(key.shift, out);
+    else
+        extended(key.plain, out);
+}
+
+bool alt_key(int code, std::deque<int>& out) {
+    if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+    if (code >= 'A' && code <= 'Z') {
+        extended(ALT_LETTERS[code - 'A'], out);
+        return true;
+    }
+    if (code >= '0' && code <= '9') {
+        extended(ALT_DIGITS[code - '0'], out);
+        return true;
+    }
+    return false;
+}
+
+// A character key as the PC keyboard gives it: Backspace is 8, Ctrl-Enter
+// 10, Ctrl with a letter its control code.
+void text_key(long code, int mods, std::deque<int>& out) {
+    if (code == 127 || code == 8) code = 8;
+    if (mods & MOD_CTRL) {
+        if (code == 13) code = 10;
+        else if ((code >= 'a' && code <= 'z') || (code >= '@' && code <= '_')) code &= 0x1F;
+    } else if (mods & MOD_ALT) {
+        if (alt_key(static_cast<int>(code), out)) return;
+    } else if (mods & MOD_SHIFT) {
+        if (code == 9) return extended(SHIFT_TAB, out);
+        if (code >= 'a' && code <= 'z') code -= 'a' - 'A';
+    }
+    if (code < 0 || code > 0x10FFFF) return;
+    if (code == 0) return extended(0x03, out);  // Ctrl-@, as the PC keyboard gives it
+    int pc = code < 128 ? static_cast<int>(code) : cp437_code_for(static_cast<char32_t>(code));
+    if (pc > 0) out.push_back(pc);
+}
+
+// Numbers of a parameter string "a;b;c"; a missing number is `missing`.
+// Kitty's sub-parameters after ':' are not needed and are ignored.
+std::vector<long> numbers(const std::string& params, long missing) {
+    std::vector<long> result;
+    size_t start = 0;
+    for (;;) {
+        size_t end = params.find(';', start);
+        std::string part = params.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        part = part.substr(0, part.find(':'));
+        result.push_back(part.empty() ? missing : std::strtol(part.c_str(), nullptr, 10));
+        if (end == std::string::npos) return result;
+        start = end + 1;
+    }
+}
+
+int modifiers(long param) { return param > 1 ? static_cast<int>(param - 1) : 0; }
+
+// The VT220 numbered keys: ESC [ n ~, with rxvt's ^ $ @ endings.
+const Scans* numbered_key(long number) {
+    switch (number) {
+    case 1: case 7: return &HOME;
+    case 2: return &INS;
+    case 3: return &DEL;
+    case 4: case 8: return &END;
+    case 5: return &PGUP;
+    case 6: return &PGDN;
+    case 11: case 12: case 13: case 14: case 15: return &F_KEYS[number - 11];
+    case 17: case 18: case 19: case 20: case 21: return &F_KEYS[number - 12];
+    case 23: case 24: return &F_KEYS[number - 13];
+    default: return nullptr;
+    }
+}
+
+// Keys named by the final letter: cursor keys, Home, End and F1-F4.
+const Scans* lettered_key(char final) {
+    switch (final) {
+    case 'A': return &UP;
+    case 'B': return &DOWN;
+    case 'C': return &RIGHT;
+    case 'D': return &LEFT;
+    case 'H': return &HOME;
+    case 'F': return &END;
+    case 'P': case 'Q': case 'R': case 'S': return &F_KEYS[final - 'P'];
+    default: return nullptr;
+    }
+}
+
+void csi_key(const std::string& params, char final, std::deque<int>& out) {
+    if (!params.empty() && (params[0] < '0' || params[0] > ';')) return;  // reports, not keys
+    std::vector<long> n = numbers(params, 1);
+    long first = n[0];
+    int mods = n.size() > 1 ? modifiers(n[1]) : 0;
+    switch (final) {
+    case '~':
+        if (first == 27 && n.size() > 2) return text_key(n[2], mods, out);  // modifyOtherKeys
+        if (const Scans* key = numbered_key(first)) special(*key, mods, out);
+        return;
+    case '^': case '$': case '@': {
+        int rxvt = final == '^' ? MOD_CTRL : final == '$' ? MOD_SHIFT : MOD_CTRL | MOD_SHIFT;
+        if (const Scans* key = numbered_key(first)) special(*key, rxvt, out);
+        return;
+    }
+    case 'u':
+        return text_key(first, mods, out);  // kitty and fixterms
+    case 'Z':
+        return extended(SHIFT_TAB, out);
+    default:
+        if (const Scans* key = lettered_key(final)) special(*key, mods, out);
+    }
+}
+
+// Application keypad keys (ESC O p .. ESC O y and friends) give what the
+// key shows.
+int keypad_char(char final) {
+    static const char* const finals = "jklmnopqrstuvwxyXM";
+    static const char* const chars = "*+,-./0123456789=\r";
+    for (int i = 0; finals[i]; ++i)
+        if (finals[i] == final) return chars[i];
+    return 0;
+}
+
+}  // namespace
+
+void KeyDecoder::feed(uint8_t byte, std::deque<int>& out) {
+    switch (state_) {
+    case State::Ground: return feed_ground(byte, out);
+    case State::Escape: return feed_escape(byte, out);
+    case State::Csi: return feed_csi(byte, out);
+    case State::Ss3: return feed_ss3(byte, out);
+    case State::Utf8: return feed_utf8(byte, out);
+    case State::LinuxFunction:
+        state_ = State::Ground;
+        if (byte >= 'A' && byte <= 'E') extended(F_KEYS[byte - 'A'].plain, out);
+        else if (byte == ESC) state_ = State::Escape;
+        return;
+    }
+}
+
+void KeyDecoder::expire(std::deque<int>& out) {
+    if (state_ == State::Escape) out.push_back(ESC);
+    state_ = State::Ground;
+}
+
+void KeyDecoder::feed_ground(uint8_t byte, std::deque<int>& out) {
+    if (byte == ESC) {
+        state_ = State::Escape;
+    } else if (byte < 0x80) {
+        text_key(byte, 0, out);
+    } else if (byte >= 0xC2 && byte <= 0xF4) {
+        continuation_left_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
+        code_point_ = byte & (0x3F >> continuation_left_);
+        state_ = State::Utf8;
+    }
+    // Stray continuation bytes and invalid leads are dropped.
+}
+
+void KeyDecoder::feed_utf8(uint8_t byte, std::deque<int>& out) {
+    if ((byte & 0xC0) != 0x80) {
+        state_ = State::Ground;
+        return feed_ground(byte, out);
+    }
+    code_point_ = (code_point_ << 6) | (byte & 0x3F);
+    if (--continuation_left_ == 0) {
+        state_ = State::Ground;
+        text_key(static_cast<long>(code_point_), 0, out);
+    }
+}
+
+void KeyDecoder::feed_escape(uint8_t byte, std::deque<int>& out) {
+    params_.clear();
+    if (byte == '[') {
+        state_ = State::Csi;
+        return;
+    }
+    if (byte == 'O') {
+        state_ = State::Ss3;
+        return;
+    }
+    if (byte == ESC) {  // Esc pressed twice: the first is a key of its own
+        out.push_back(ESC);
+        return;
+    }
+    state_ = State::Ground;
+    alt_key(byte, out);  // Alt with a letter or digit; anything else is dropped
+}
+
+void KeyDecoder::feed_csi(uint8_t byte, std::deque<int>& out) {
+    if (byte == ESC) {
+        state_ = State::Escape;  // the sequence was cut off; a new one begins
+        return;
+    }
+    if (byte == '[' && params_.empty()) {
+        state_ = State::LinuxFunction;
+        return;
+    }
+    bool parameter = byte >= 0x30 && byte <= 0x3F;
+    bool intermediate = byte >= 0x20 && byte <= 0x2F && byte != '$';
+    if (parameter || intermediate) {
+        if (params_.size() < LONGEST_SEQUENCE) params_ += static_cast<char>(byte);
+        return;
+    }
+    state_ = State::Ground;
+    bool final = (byte >= 0x40 && byte <= 0x7E) || byte == '$';
+    if (final && params_.size() < LONGEST_SEQUENCE) csi_key(params_, static_cast<char>(byte), out);
+}
+
+void KeyDecoder::feed_ss3(uint8_t byte, std::deque<int>& out) {
+    if (byte >= '0' && byte <= '9') {  // a modifier, as in ESC O 5 P
+        if (params_.size() < LONGEST_SEQUENCE) params_ += static_cast<char>(byte);
+        return;
+    }
+    state_ = State::Ground;
+    if (byte == ESC) {
+        state_ = State::Escape;
+        return;
+    }
+    int mods = params_.empty() ? 0 : modifiers(std::strtol(params_.c_str(), nullptr, 10));
+    if (const Scans* key = lettered_key(static_cast<char>(byte))) return special(*key, mods, out);
+    if (int ch = keypad_char(static_cast<char>(byte))) out.push_back(ch);
+}

@@ -1,0 +1,33 @@
+// Turns the bytes a terminal sends for keys into PC console characters: an
+// ordinary key as its character code, an extended key as 0 followed by its
+// PC BIOS scan code. Knows the xterm, VT220, rxvt, Linux console,
+// modifyOtherKeys and kitty forms; any other sequence is swallowed whole.
+#pragma once
+#include <cstdint>
+#include <deque>
+#include <string>
+
+class KeyDecoder {
+public:
+    // Takes the next byte; finished keys are appended to `out`.
+    void feed(uint8_t byte, std::deque<int>& out);
+    // True while the start of a sequence is held, waiting for the rest.
+    bool pending() const { return state_ != State::Ground; }
+    // The terminal paused mid-sequence: a lone Esc is the Esc key, any other
+    // unfinished sequence is dropped.
+    void expire(std::deque<int>& out);
+
+private:
+    enum class State { Ground, Escape, Csi, Ss3, LinuxFunction, Utf8 };
+
+    void feed_ground(uint8_t byte, std::deque<int>& out);
+    void feed_escape(uint8_t byte, std::deque<int>& out);
+    void feed_csi(uint8_t byte, std::deque<int>& out);
+    void feed_ss3(uint8_t byte, std::deque<int>& out);
+    void feed_utf8(uint8_t byte, std::deque<int>& out);
+
+    State state_ = State::Ground;
+    std::string params_;       // parameter bytes of the sequence so far
+    char32_t code_point_ = 0;  // UTF-8 character being assembled
+    int continuation_left_ = 0;
+};

@@ -1,0 +1,102 @@
+// The terminal device's keyboard: bytes read from the controlling terminal
+// with read(2), decoded into console characters. Waiting blocks in poll(2),
+// woken by the terminal or by a signal that needs the picture redrawn.
+#include <cerrno>
+#include <chrono>
+#include <deque>
+#include <poll.h>
+#include <unistd.h>
+
+#include "screen/key_decoder.h"
+#include "screen/platform.h"
+#include "screen/terminal_device.h"
+#include "screen/terminal_screen.h"
+#include "screen/terminal_tty.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int ESCAPE = 27;
+// A sequence's bytes arrive together; a pause this long after an Esc means
+// the Esc key itself.
+constexpr std::chrono::milliseconds SEQUENCE_PAUSE(25);
+constexpr int FOREVER = -1;
+
+KeyDecoder decoder;
+std::deque<int> ready;
+bool input_gone = false;
+Clock::time_point last_byte;
+
+int milliseconds_until(Clock::time_point when) {
+    auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
+    return left < 0 ? 0 : static_cast<int>(left) + 1;
+}
+
+void read_terminal() {
+    unsigned char bytes[256];
+    ssize_t count = read(tty_fd(), bytes, sizeof bytes);
+    if (count < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    if (count <= 0) {
+        input_gone = true;
+        return;
+    }
+    for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
+    last_byte = Clock::now();
+}
+
+// Collects keys until one is ready, input is gone or `timeout` milliseconds
+// (FOREVER: no limit) have passed.
+void collect(int timeout) {
+    if (tty_fd() < 0) input_gone = true;
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(timeout);
+    for (;;) {
+        if (tty_hung_up()) input_gone = true;
+        if (input_gone) decoder.expire(ready);
+        if (!ready.empty() || input_gone) return;
+        bool sequence_due = decoder.pending() && Clock::now() >= last_byte + SEQUENCE_PAUSE;
+        if (sequence_due) {
+            decoder.expire(ready);
+            continue;
+        }
+        int wait = timeout == FOREVER ? FOREVER : milliseconds_until(deadline);
+        if (timeout != FOREVER && Clock::now() >= deadline) wait = 0;
+        if (decoder.pending()) {
+            int pause = milliseconds_until(last_byte + SEQUENCE_PAUSE);
+            if (wait == FOREVER || pause < wait) wait = pause;
+        }
+        pollfd watched[2] = {{tty_fd(), POLLIN, 0}, {tty_wake_fd(), POLLIN, 0}};
+        int woken = poll(watched, tty_wake_fd() >= 0 ? 2 : 1, wait);
+        if (woken < 0 && errno != EINTR) input_gone = true;
+        if (woken > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal();
+        if (woken > 0 && (watched[1].revents & POLLIN)) {
+            tty_drain_wake();
+            if (terminal_screen_active()) platform_flush();  // redraws after a resize or resume
+        }
+        if (woken == 0 && timeout != FOREVER && Clock::now() >= deadline) return;
+    }
+}
+
+int take_ready() {
+    if (ready.empty()) return ESCAPE;
+    int ch = ready.front();
+    ready.pop_front();
+    return ch;
+}
+
+}  // namespace
+
+int terminal_read_char() {
+    collect(FOREVER);
+    return take_ready();
+}
+
+int terminal_char_waiting() {
+    collect(0);
+    return ready.empty() ? 0 : 1;
+}
+
+int terminal_wait_char(int milliseconds) {
+    collect(milliseconds < 0 ? 0 : milliseconds);
+    return !ready.empty() || input_gone ? 1 : 0;
+}

@@ -1,0 +1,169 @@
+#include "screen/terminal_tty.h"
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr size_t SEQUENCE_ROOM = 256;
+
+struct Armed {
+    char leave[SEQUENCE_ROOM];
+    size_t leave_length;
+    char enter[SEQUENCE_ROOM];
+    size_t enter_length;
+    termios shell;
+    termios program;
+};
+
+Armed armed;
+volatile sig_atomic_t is_armed = 0;
+std::atomic<int> events{0};
+volatile sig_atomic_t hung_up = 0;
+int wake_pipe[2] = {-1, -1};
+
+const int DYING_SIGNALS[] = {SIGINT, SIGTERM, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+const int NOTED_SIGNALS[] = {SIGWINCH, SIGCONT, SIGHUP, SIGTSTP};
+struct sigaction saved_actions[NSIG];
+
+void write_all(int fd, const char* bytes, size_t length) {
+    while (length > 0) {
+        ssize_t done = write(fd, bytes, length);
+        if (done < 0 && errno == EINTR) continue;
+        if (done <= 0) return;
+        bytes += done;
+        length -= static_cast<size_t>(done);
+    }
+}
+
+void wake() {
+    int saved = errno;
+    char byte = 1;
+    if (write(wake_pipe[1], &byte, 1) < 0) {
+        // The pipe is full: the loop is woken already.
+    }
+    errno = saved;
+}
+
+void give_terminal_back() {
+    if (!is_armed) return;
+    write_all(tty_fd(), armed.leave, armed.leave_length);
+    tcsetattr(tty_fd(), TCSADRAIN, &armed.shell);
+}
+
+void take_terminal_again() {
+    if (!is_armed) return;
+    tcsetattr(tty_fd(), TCSADRAIN, &armed.program);
+    write_all(tty_fd(), armed.enter, armed.enter_length);
+}
+
+// Restore, then die of the same signal: it is blocked while this runs, so
+// the default action comes as soon as the handler returns (a fault is
+// raised again by the same instruction).
+void on_dying_signal(int sig) {
+    int saved = errno;
+    give_terminal_back();
+    is_armed = 0;
+    signal(sig, SIG_DFL);
+    raise(sig);
+    errno = saved;
+}
+
+void on_noted_signal(int sig) {
+    int saved = errno;
+    switch (sig) {
+    case SIGWINCH:
+        events |= TTY_RESIZED;
+        break;
+    case SIGCONT:
+        events |= TTY_RESUMED;
+        break;
+    case SIGHUP:
+        hung_up = 1;  // input now reads as gone, so the program leaves by Esc
+        break;
+    case SIGTSTP: {
+        give_terminal_back();
+        signal(SIGTSTP, SIG_DFL);
+        sigset_t stop;
+        sigemptyset(&stop);
+        sigaddset(&stop, SIGTSTP);
+        sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+        raise(SIGTSTP);  // stopped here until continued
+        struct sigaction again {};
+        again.sa_handler = on_noted_signal;
+        sigemptyset(&again.sa_mask);
+        sigaction(SIGTSTP, &again, nullptr);
+        take_terminal_again();
+        events |= TTY_RESUMED | TTY_RESIZED;
+        break;
+    }
+    }
+    wake();
+    errno = saved;
+}
+
+void copy_sequence(char* to, size_t& length, const std::string& from) {
+    length = from.size() < SEQUENCE_ROOM ? from.size() : SEQUENCE_ROOM;
+    std::memcpy(to, from.data(), length);
+}
+
+void handle(int sig, void (*handler)(int)) {
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = sig == SIGWINCH || sig == SIGCONT ? SA_RESTART : 0;
+    sigaction(sig, &action, nullptr);
+}
+
+}  // namespace
+
+int tty_fd() {
+    static const int fd = [] {
+        if (pipe2(wake_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wake_pipe[0] = wake_pipe[1] = -1;
+        return open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+    }();
+    return fd;
+}
+
+int tty_wake_fd() {
+    tty_fd();
+    return wake_pipe[0];
+}
+
+void tty_drain_wake() {
+    char bytes[64];
+    while (read(tty_wake_fd(), bytes, sizeof bytes) > 0) {
+    }
+}
+
+void tty_remember_signals() {
+    if (is_armed) return;
+    for (int sig : DYING_SIGNALS) sigaction(sig, nullptr, &saved_actions[sig]);
+    for (int sig : NOTED_SIGNALS) sigaction(sig, nullptr, &saved_actions[sig]);
+}
+
+void tty_arm(const std::string& leave, const std::string& enter, const termios& shell,
+             const termios& program) {
+    copy_sequence(armed.leave, armed.leave_length, leave);
+    copy_sequence(armed.enter, armed.enter_length, enter);
+    armed.shell = shell;
+    armed.program = program;
+    is_armed = 1;
+    for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal);
+    for (int sig : NOTED_SIGNALS) handle(sig, on_noted_signal);
+}
+
+void tty_disarm() {
+    if (!is_armed) return;
+    is_armed = 0;
+    for (int sig : DYING_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
+    for (int sig : NOTED_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
+}
+
+int tty_take_events() { return events.exchange(0); }
+
+bool tty_hung_up() { return hung_up != 0; }

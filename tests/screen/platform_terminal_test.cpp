@@ -1,0 +1,96 @@
+// How the terminal device shows cells: glyphs of the PC character set and
+// attributes as colours or as the monochrome adapter showed them.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "screen/cp437.h"
+#include "screen/terminal_colours.h"
+
+namespace {
+
+TEST(Cp437, GlyphsOfTheBoxSetsControlRangeAndMarks) {
+    struct Glyph {
+        int code;
+        char32_t glyph;
+    } cases[] = {{0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'}, {0x1A, U'\u2192'},
+                 {0x1F, U'\u25BC'}, {'A', U'A'},      {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
+                 {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xC9, U'\u2554'}, {0xD5, U'\u2552'},
+                 {0xD6, U'\u2553'}, {0xDA, U'\u250C'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'},
+                 {0xF9, U'\u2219'}, {0xFA, U'\u00B7'}, {0xFB, U'\u221A'}, {0xFE, U'\u25A0'},
+                 {0xFF, U'\u00A0'}, {0x00, U' '}};
+    for (const Glyph& g : cases) EXPECT_EQ(cp437_glyphs[g.code], g.glyph) << std::hex << g.code;
+}
+
+TEST(Cp437, EveryCodeButNulHasItsOwnGlyphAndComesBack) {
+    std::set<char32_t> seen;
+    for (int code = 1; code < 256; ++code) {
+        EXPECT_TRUE(seen.insert(cp437_glyphs[code]).second) << std::hex << code;
+        EXPECT_EQ(cp437_code_for(cp437_glyphs[code]), code) << std::hex << code;
+    }
+    EXPECT_EQ(cp437_code_for(U'\u20AC'), -1);
+}
+
+TEST(TerminalColours, PcOrderSwapsRedAndBlue) {
+    int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminal_colour(pc), expected[pc]) << pc;
+}
+
+struct StyleCase {
+    uint8_t attr;
+    TerminalPalette palette;
+    int fg, bg;
+    bool bold, underline, reverse, hidden;
+};
+
+class AttributeStyles : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(AttributeStyles, LookAsTheAdapterShowedThem) {
+    const StyleCase& c = GetParam();
+    CellStyle s = style_for_attribute(c.attr, c.palette);
+    SCOPED_TRACE(::testing::Message() << std::hex << int(c.attr) << " palette " << int(c.palette));
+    EXPECT_EQ(s.fg, c.fg);
+    EXPECT_EQ(s.bg, c.bg);
+    EXPECT_EQ(s.bold, c.bold);
+    EXPECT_EQ(s.underline, c.underline);
+    EXPECT_EQ(s.reverse, c.reverse);
+    EXPECT_EQ(s.hidden, c.hidden);
+}
+
+constexpr auto M = TerminalPalette::Mono;
+constexpr auto E = TerminalPalette::Eight;
+constexpr auto S = TerminalPalette::Sixteen;
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttributeStyles,
+    ::testing::Values(
+        // Bright white on red (the status line), blue on light grey.
+        StyleCase{0x4F, S, 15, 1, false, false, false, false},
+        StyleCase{0x71, S, 4, 7, false, false, false, false},
+        StyleCase{0x1E, S, 11, 4, false, false, false, false},
+        StyleCase{0xCF, S, 15, 9, false, false, false, false},  // bright background
+        StyleCase{0x4F, E, 7, 1, true, false, false, false},
+        StyleCase{0xCE, E, 3, 1, true, false, false, false},
+        StyleCase{0x07, M, -1, -1, false, false, false, false},
+        StyleCase{0x0F, M, -1, -1, true, false, false, false},
+        StyleCase{0x01, M, -1, -1, false, true, false, false},
+        StyleCase{0x09, M, -1, -1, true, true, false, false},
+        StyleCase{0x70, M, -1, -1, false, false, true, false},
+        StyleCase{0x00, M, -1, -1, false, false, false, true}));
+
+TEST(TerminalColours, EveryColourCombinationHasItsOwnPairInRange) {
+    for (TerminalPalette palette : {E, S}) {
+        std::set<int> pairs;
+        for (int attr = 0; attr < 256; ++attr) {
+            CellStyle style = style_for_attribute(static_cast<uint8_t>(attr), palette);
+            int pair = colour_pair_for(style, palette);
+            EXPECT_GE(pair, 0);
+            EXPECT_LT(pair, colour_pairs_needed(palette));
+            pairs.insert(pair);
+        }
+        EXPECT_EQ(static_cast<int>(pairs.size()), colour_pairs_needed(palette));
+    }
+    EXPECT_EQ(colour_pair_for(style_for_attribute(0x07, S), S), 0);
+}
+
+}  // namespace
