@@ -1,0 +1,93 @@
+// LISTMULE's own program: start-up, the six windows, the browse-and-mark
+// screen and its help window.
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "selector/selector.h"
+
+// Runs the whole program on the selected platform device and returns its
+// exit status; `console_input` is where a path typed at the prompt comes from.
+int listmule_run(int argc, char** argv, FILE* console_input = stdin);
+
+// One blank-delimited word from `in`: leading white space skipped, empty at
+// the end of the input.
+std::string read_word(FILE* in);
+
+// --- Screen layout -----------------------------------------------------------
+constexpr int16_t PAGE_ROWS = 24;       // list rows 0 to 23 of the main window
+constexpr int16_t LAST_PAGE_ROW = PAGE_ROWS - 1;
+constexpr int16_t STATUS_ROW = 24;
+constexpr int16_t STATUS_ATTR = 0x4F;   // bright white on red
+constexpr unsigned char MARK_ON = 0xFB; // check mark of the PC character set
+constexpr int SEARCH_TEXT_SIZE = 21;    // 20 characters and the terminator
+
+// The six windows, numbered as created at start-up.
+extern int16_t main_window;
+extern int16_t form_window;
+extern int16_t backward_window;
+extern int16_t forward_window;
+extern int16_t statistics_window;
+extern int16_t help_window;
+
+// The user's settings: the built-in defaults, then the settings file.
+extern SettingsRecord settings;
+extern char search_text[SEARCH_TEXT_SIZE];
+
+// Shows the status line on the bottom row of the current window.
+void show_status_line();
+
+// Ends the program from the browse screen without writing anything; returns
+// the exit status.
+int leave_without_writing();
+
+// --- Browse screen -----------------------------------------------------------
+// Key codes the browse loop acts on.
+constexpr int16_t KEY_ENTER = 13;
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t KEY_F1 = 315;
+constexpr int16_t KEY_F2 = 316;
+constexpr int16_t KEY_F3 = 317;
+constexpr int16_t KEY_F4 = 318;
+constexpr int16_t KEY_UP = 328;
+constexpr int16_t KEY_PGUP = 329;
+constexpr int16_t KEY_DOWN = 336;
+constexpr int16_t KEY_PGDN = 337;
+constexpr int16_t KEY_INS = 338;
+
+// Scroll directions of scroll_window_rows.
+constexpr int16_t SCROLL_UP = 1;
+constexpr int16_t SCROLL_DOWN = 2;
+
+extern LineNode* current_line;   // the line under the highlight
+extern int16_t page_row;         // its row on the page
+extern int32_t selected_bytes;   // sum of the marked lines' sizes
+extern int16_t selected_count;   // number of marked lines
+extern int16_t text_attr;        // the main window's attribute for plain lines
+extern int16_t active_field_attr;  // and for the highlighted line
+
+// Shows the first page and runs the browse loop until the program ends;
+// returns the exit status.
+int browse_list();
+
+// Draws the first page from the first line of the list and puts the
+// highlight on it.
+void show_first_page();
+
+// The mark and the text of `line` on `row` of the current window.
+void show_list_line(int16_t row, const LineNode* line, int16_t attr);
+
+// Moves rows top..bottom of a window's buffer by `count` rows (direction 1
+// up, 2 down), blanks the vacated rows and brings the window to the screen.
+// 0, -1 when bottom is above top after clamping, -2 for another direction.
+int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
+                           int16_t direction, int16_t count);
+
+// The browse keys.
+void move_up();
+void move_down();
+void page_up();
+void page_down();
+void toggle_mark();
+void show_help();

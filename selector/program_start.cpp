@@ -1,0 +1,122 @@
+#include <cctype>
+#include <cstring>
+
+#include "screen/platform.h"
+#include "screen/screen.h"
+#include "selector/listmule.h"
+
+int16_t main_window;
+int16_t form_window;
+int16_t backward_window;
+int16_t forward_window;
+int16_t statistics_window;
+int16_t help_window;
+
+SettingsRecord settings;
+char search_text[SEARCH_TEXT_SIZE];
+
+namespace {
+
+constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
+constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
+// Bordered (style 1), with a cursor and the explode effect, created hidden.
+constexpr uint16_t HIDDEN_WINDOW_FLAGS = 0x202A;
+
+void reset_program_state() {
+    settings = listmule_defaults;
+    std::memset(search_text, ' ', SEARCH_TEXT_SIZE - 1);
+    search_text[SEARCH_TEXT_SIZE - 1] = '\0';
+    selected_count = 0;
+    selected_bytes = 0;
+}
+
+void show_banner() {
+    console_printf("\n%s\n", VERSION_TITLE);
+    console_printf("Compiled on %s.\n", __DATE__);
+}
+
+std::string list_path(int argc, char** argv, FILE* console_input) {
+    if (argc > 1) return argv[1];
+    console_write("\nPlease enter file containing PCBoard file list:");
+    std::fflush(stdout);
+    return read_word(console_input);
+}
+
+void create_program_windows() {
+    main_window = create_window_ex(0, 0, 24, 79, "", MAIN_WINDOW_FLAGS, 25, 80);
+    default_flags = HIDDEN_WINDOW_FLAGS;
+    form_window = create_window(0, 0, 24, 79, VERSION_TITLE);
+    backward_window = create_window(10, 10, 12, 70, "BACKWARD SEARCH");
+    forward_window = create_window(10, 10, 12, 70, "FORWARD SEARCH");
+    statistics_window = create_window(10, 10, 22, 50, "STATISTICS");
+    help_window = create_window(7, 10, 22, 70, "HELP");
+}
+
+void show_splash() {
+    select_window(main_window);
+    print_at(10, 36, "ListMule");
+    print_at(14, 33, "Please Wait...");
+}
+
+// The pick list of the settings form steps with PgDn and PgUp, and F2 has
+// to reach the browse loop instead of starting a window move.
+void set_program_keys() {
+    key_list_next = KEY_PGDN;
+    key_list_prev = KEY_PGUP;
+    set_move_key(0);
+}
+
+// With the screen active the notice appears at the cursor, as console
+// output did there, and the key is read from the console.
+void screen_out_of_memory_notice() {
+    console_write("All of file not read in...press any key to continue");
+    if (console_read_char() == 0) console_read_char();  // an extended key comes as two
+}
+
+void take_list_attributes() {
+    const WindowRecord* record = get_window_record(main_window);
+    text_attr = record->text_attr;
+    active_field_attr = record->active_field_attr;
+}
+
+}  // namespace
+
+std::string read_word(FILE* in) {
+    int ch = std::fgetc(in);
+    while (ch != EOF && std::isspace(ch)) ch = std::fgetc(in);
+    std::string word;
+    while (ch != EOF && !std::isspace(ch)) {
+        word += static_cast<char>(ch);
+        ch = std::fgetc(in);
+    }
+    return word;
+}
+
+void show_status_line() {
+    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+}
+
+int leave_without_writing() {
+    close_window(main_window);
+    end_windows(1);
+    return 1;
+}
+
+int listmule_run(int argc, char** argv, FILE* console_input) {
+    reset_program_state();
+    show_banner();
+    const std::string path = list_path(argc, argv, console_input);
+    FILE* list_file = open_file_list(path.c_str());
+    if (list_file == nullptr) return 1;
+    start_windows(1);
+    create_program_windows();
+    read_settings(settings);
+    select_window(form_window);
+    show_splash();
+    load_file_list(list_file, screen_out_of_memory_notice);
+    set_program_keys();
+    clear_window();
+    show_status_line();
+    take_list_attributes();
+    return browse_list();
+}

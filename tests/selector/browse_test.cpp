@@ -1,0 +1,213 @@
+// The browse screen: paging and its beeps, scrolling, marks and totals, the
+// help window and the way out.
+#include <dirent.h>
+
+#include <fstream>
+
+#include "listmule_run_fixture.h"
+
+namespace {
+
+constexpr int UP = 328, DOWN = 336, PGUP = 329, PGDN = 337, INS = 338, F1 = 315;
+constexpr int HOME = 327, END = 335, LEFT = 331, RIGHT = 333, DEL = 339;
+// The main window is window 1 and so takes colour scheme 1.
+constexpr uint8_t PLAIN = 0x1E, HIGHLIGHT = 0x70;
+
+const char* const STATUS = " LISTMULE  Version 4.0  (press <F1> for help";
+
+std::vector<int> repeat(int key, int times) { return std::vector<int>(times, key); }
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct PagingCase {
+    const char* name;
+    int lines;
+    std::vector<int> keys;
+    int top;       // line shown on row 0
+    int current;   // line under the highlight
+    int row;       // its page row
+    int bells;
+};
+
+void PrintTo(const PagingCase& c, std::ostream* os) { *os << c.name; }
+
+class Paging : public ListMuleRun, public ::testing::WithParamInterface<PagingCase> {};
+
+TEST_P(Paging, ShowsConsecutiveLinesWithTheHighlightOnTheCurrentLine) {
+    const PagingCase& c = GetParam();
+    ASSERT_EQ(run(numbered_list(c.lines), c.keys), 1);
+    const Snapshot& s = last();
+    EXPECT_EQ(number_of(s.current), c.current);
+    EXPECT_EQ(s.page_row, c.row);
+    EXPECT_EQ(s.bells, c.bells);
+    for (int row = 0; row < 24; ++row) {
+        const int expected = c.top + row <= c.lines ? c.top + row : 0;
+        ASSERT_EQ(line_number(s, row), expected) << "row " << row;
+        if (expected != 0) {
+            EXPECT_EQ(s.attr(row, 1), row == c.row ? HIGHLIGHT : PLAIN) << "row " << row;
+        }
+    }
+    EXPECT_EQ(s.cursor_row, c.row);
+    EXPECT_EQ(s.cursor_col, 0);
+    EXPECT_EQ(s.text(24), STATUS);
+    EXPECT_EQ(s.attr(24, 0), 0x4F);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Paging,
+    ::testing::Values(
+        PagingCase{"UpOnFirstLineBeeps", 30, {UP}, 1, 1, 0, 1},
+        PagingCase{"DownMovesWithinPage", 30, {DOWN, DOWN}, 1, 3, 2, 0},
+        PagingCase{"DownOnLastLineBeeps", 30, {PGDN, PGDN, DOWN}, 24, 30, 6, 1},
+        PagingCase{"DownPastBottomScrollsOneRow", 30, repeat(DOWN, 24), 2, 25, 23, 0},
+        PagingCase{"UpPastTopScrollsOneRow", 50, {PGDN, PGDN, PGUP, UP}, 23, 23, 0, 0},
+        PagingCase{"PgDnOnRowZeroGoesToBottomRow", 30, {PGDN}, 1, 24, 23, 0},
+        PagingCase{"PgDnOnBottomRowTurnsPage", 30, {PGDN, PGDN}, 24, 30, 6, 0},
+        PagingCase{"PgDnTurnLandsOnBottomRow", 50, {PGDN, PGDN}, 24, 47, 23, 0},
+        PagingCase{"PgDnOnLastLineMidPageBeepsOnly", 30, {PGDN, PGDN, PGDN}, 24, 30, 6, 1},
+        PagingCase{"PgDnOnBottomLastLineShowsItAlone", 50, repeat(DOWN, 49) + std::vector<int>{PGDN},
+                   50, 50, 0, 1},
+        PagingCase{"PgUpOnFirstLineBeeps", 30, {PGUP}, 1, 1, 0, 1},
+        PagingCase{"PgUpGoesToTopOfPage", 30, {DOWN, DOWN, PGUP}, 1, 1, 0, 0},
+        PagingCase{"PgUpTurnsBackAPage", 50, {PGDN, PGDN, PGDN, PGUP, PGUP}, 24, 24, 0, 0},
+        PagingCase{"PgUpReachingFirstLineShowsFirstPage", 50,
+                   repeat(DOWN, 45) + std::vector<int>{PGUP, PGUP}, 1, 1, 0, 0},
+        PagingCase{"PgUpFromSecondPageShowsFirstPage", 30, {PGDN, PGDN, PGUP, PGUP}, 1, 1, 0, 0},
+        PagingCase{"OtherKeysDoNothing", 30, {DOWN, 'a', 'Z', ' ', HOME, END, LEFT, RIGHT, DEL},
+                   1, 2, 1, 0}),
+    [](const ::testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
+    const std::string path = std::string(EXAMPLES_DIR) + "/sample.lst";
+    ASSERT_EQ(run(path, {}), 1);
+    std::ifstream file(path);
+    std::string line;
+    const Snapshot& s = snapshots().front();
+    for (int row = 0; row < 24 && std::getline(file, line); ++row) {
+        line.erase(line.find_last_not_of(" \r") + 1);
+        EXPECT_EQ(s.text(row, 1), line) << "row " << row;
+        EXPECT_EQ(s.ch(row, 0), ' ');
+        EXPECT_EQ(s.attr(row, 0), row == 0 ? HIGHLIGHT : PLAIN);
+    }
+    EXPECT_EQ(s.cursor_row, 0);
+    EXPECT_EQ(s.cursor_col, 0);
+    EXPECT_EQ(s.text(24), STATUS);
+    for (int col = 0; col < 45; ++col) EXPECT_EQ(s.attr(24, col), 0x4F) << "col " << col;
+    EXPECT_EQ(s.attr(24, 45), PLAIN);
+}
+
+TEST_F(ListMuleRun, LineTooLongForTheRowIsCutAtTheRightEdge) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 30; ++n) lines.push_back(numbered_line(n));
+    lines[1] = std::string(81, 'X');
+    lines[23] = std::string(81, 'Y');
+    ASSERT_EQ(run(write_list(lines), {}), 1);
+    const Snapshot& s = last();
+    EXPECT_EQ(s.text(1, 1), std::string(79, 'X'));
+    EXPECT_EQ(s.ch(2, 0), ' ');
+    EXPECT_EQ(line_number(s, 2), 3);
+    EXPECT_EQ(s.text(23, 1), std::string(79, 'Y'));
+    EXPECT_EQ(s.text(24), STATUS);
+}
+
+struct MarkCase {
+    const char* name;
+    std::vector<int> keys;
+    int32_t bytes;
+    int16_t count;
+    std::vector<int> marked_rows;
+};
+
+void PrintTo(const MarkCase& c, std::ostream* os) { *os << c.name; }
+
+class Marks : public ListMuleRun, public ::testing::WithParamInterface<MarkCase> {};
+
+TEST_P(Marks, InsTogglesTheCheckMarkAndKeepsTheTotals) {
+    const MarkCase& c = GetParam();
+    ASSERT_EQ(run(numbered_list(50), c.keys), 1);
+    const Snapshot& s = last();
+    EXPECT_EQ(s.bytes, c.bytes);
+    EXPECT_EQ(s.count, c.count);
+    for (int row = 0; row < 24; ++row) {
+        const bool marked = std::find(c.marked_rows.begin(), c.marked_rows.end(), row) !=
+                            c.marked_rows.end();
+        EXPECT_EQ(s.ch(row, 0), marked ? 0xFB : ' ') << "row " << row;
+        EXPECT_EQ(s.attr(row, 0), row == s.page_row ? HIGHLIGHT : PLAIN) << "row " << row;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Marks,
+    ::testing::Values(
+        MarkCase{"OneLine", {INS}, 100, 1, {0}},
+        MarkCase{"TwiceIsNoChange", {INS, INS}, 0, 0, {}},
+        MarkCase{"MarkStaysWhenTheHighlightMoves", {INS, DOWN}, 100, 1, {0}},
+        MarkCase{"SeveralLines", {INS, DOWN, INS, DOWN, DOWN, INS}, 700, 3, {0, 1, 3}},
+        MarkCase{"UnmarkSubtracts", {INS, DOWN, INS, DOWN, DOWN, INS, UP, UP, INS}, 500, 2, {0, 3}},
+        MarkCase{"MarkComesBackAfterPageTurns", {INS, PGDN, PGDN, PGUP, PGUP}, 100, 1, {0}},
+        MarkCase{"MarkScrollsWithThePage", std::vector<int>{INS} + repeat(DOWN, 25), 100, 1, {}},
+        MarkCase{"MarkOnTurnedPage", {PGDN, PGDN, PGUP, INS, DOWN, INS}, 2400 + 2500, 2, {0, 1}}),
+    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
+    ASSERT_EQ(run(write_list({"SHORT.ZIP  12", numbered_line(2)}), {INS, DOWN, INS}), 1);
+    EXPECT_EQ(last().count, 2);
+    EXPECT_EQ(last().bytes, 200);
+}
+
+TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
+    ASSERT_EQ(run(numbered_list(30), {DOWN, F1, 'x', DOWN}), 1);
+    const Snapshot& before = snapshots()[1];
+    const Snapshot& help = snapshots()[2];
+    const Snapshot& after = snapshots()[3];
+    const char* const lines[] = {
+        "Use the following keys when running LISTMULE:",
+        "   F1         This Help Screen",
+        "   F2         Statistics about selected files",
+        "   F3         Backward Search for selected text",
+        "   F4         Forward Search for selected text",
+        "   ESC        Exit Program immediately",
+        "   INSert     Select the current file",
+        "   up arrow   Move to the previous file",
+        "   down arrow Move to the next file",
+        "   PGUP       Move up a page",
+        "   PGDN       Move down a page",
+        "   ENTER      Go and generate the script file",
+    };
+    // Rows 7 to 22, columns 10 to 70, single-line border, the title centred.
+    EXPECT_EQ(help.ch(7, 10), 0xDA);
+    EXPECT_EQ(help.ch(22, 70), 0xD9);
+    EXPECT_EQ(help.text(7, 38).substr(0, 4), "HELP");
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(help.text(9 + i, 12).substr(0, std::string(lines[i]).size()), lines[i]);
+    }
+    EXPECT_EQ(help.text(21, 11).substr(0, 59), std::string(59, ' ')) << "nothing below";
+    EXPECT_EQ(help.text(0, 1).substr(0, 9), "F0001.ZIP") << "the list stays around the window";
+    EXPECT_EQ(after.chars, before.chars);
+    EXPECT_EQ(after.attrs, before.attrs);
+    EXPECT_EQ(after.cursor_row, 1);
+    EXPECT_EQ(number_of(last().current), 3) << "keys work again after the help";
+}
+
+TEST_F(ListMuleRun, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
+    ASSERT_EQ(run(numbered_list(30), {INS, DOWN, INS}), 1);
+    EXPECT_EQ(memory_char_at(1, 0), 'L');
+    std::string banner;
+    for (int col = 0; col < 21; ++col) banner += static_cast<char>(memory_char_at(1, col));
+    EXPECT_EQ(banner, "LISTMULE  Version 4.0");
+    for (int row = 3; row < 25; ++row) EXPECT_EQ(memory_char_at(row, 1), ' ') << "row " << row;
+    EXPECT_EQ(memory_cursor_row(), 23);
+    EXPECT_EQ(memory_cursor_col(), 0);
+    std::vector<std::string> files;
+    DIR* dir = opendir(dir_.c_str());
+    while (dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.') files.push_back(entry->d_name);
+    }
+    closedir(dir);
+    EXPECT_EQ(files, std::vector<std::string>{"files.lst"});
+}
+
+}  // namespace
