@@ -1,0 +1,36 @@
+// The field editors: text fields with pictures, numeric fields entered like
+// a pocket calculator, and the digits after a numeric field's decimal point.
+// Each reads keys until one ends the field and returns that key; only the
+// field's edit text changes.
+#pragma once
+#include <cstdint>
+#include "forms/fields.h"
+
+// 0: typed characters overwrite; non-zero: they are inserted. key_insert
+// toggles it and it keeps its value across fields and forms.
+extern int16_t insert_mode;
+
+// `start` is the 1-based position to begin at; -1 begins at the first input
+// position. Returns the ending key, or 0 (last_error 7) for a bad record.
+int16_t edit_text(Form* form, Field* field, int16_t start);
+int16_t edit_numeric(Form* form, Field* field);
+// `fraction` points just behind the edit text's decimal point; the picture
+// argument is not used.
+int16_t edit_fraction(int16_t row, int16_t col, char* fraction,
+                      const char* fraction_picture, int16_t attr, uint16_t flags);
+
+// First and last input positions over the shorter of text and picture; the
+// cursor starts on the first. All three are -1 when there is none.
+void input_span(const char* text, const char* picture, int16_t* first, int16_t* last,
+                int16_t* cursor);
+int16_t char_fits(int16_t key, int16_t picture_char);
+// 1 when some input position of the picture holds a non-blank character.
+int16_t has_input(const char* text, const char* picture);
+// text[0] falls off the left; c enters at text[n - 1].
+void push_digit(char* text, int16_t c, int16_t n);
+// text[n - 1] falls off the right; a blank enters at text[0].
+void pop_digit(char* text, int16_t n);
+
+// The keys that end the text and numeric editors: the field and page moves,
+// key_escape, key_accept and Enter.
+bool ends_field_edit(int16_t key);

@@ -1,0 +1,311 @@
+// The text, numeric and fraction editors, driven by keys pushed into the
+// queue, on fields at screen coordinates with no window open.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "screen/platform.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int16_t UP = 328, DOWN = 336, LEFT = 331, RIGHT = 333, PGDN = 337, INS = 338,
+                  DEL = 339, F1 = 315, BS = 8, TAB = 9, ESC = 27, CTRL_ENTER = 10, ENTER = 13;
+constexpr int16_t ROW = 5, COL = 10;
+
+class EditorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_select(DEVICE_MEMORY);
+        memory_screen_reset();
+        reset_window_library();
+        key_queue_count = 0;
+        screen_row = screen_col = 0;
+        insert_mode = 0;
+        form = new_form("editor");
+    }
+    void TearDown() override {
+        if (form->first_field) release_fields(form);
+        lib_free(form);
+        insert_mode = 0;
+        reset_window_library();
+    }
+
+    Field* define(void* variable, const char* picture, uint16_t flags, int16_t width = USE_DEFAULT) {
+        EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, ROW, COL, variable, picture, nullptr,
+                                          nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, width, flags,
+                                          nullptr, nullptr, nullptr));
+        Field* field = form->last_field;
+        field->cur_attr = field->active_attr;
+        return field;
+    }
+    Field* text_field(const char* value, const char* picture, uint16_t flags = 0,
+                      int16_t width = USE_DEFAULT) {
+        std::strcpy(text_var, value);
+        return define(text_var, picture, FF_TEXT | flags, width);
+    }
+
+    static void keys(const std::vector<int16_t>& codes) {
+        for (int16_t k : codes) push_key(k);
+    }
+    static std::string screen_text(int row, int col, int count) {
+        std::string s;
+        for (int i = 0; i < count; ++i) s += char(memory_char_at(row, col + i));
+        return s;
+    }
+
+    Form* form = nullptr;
+    char text_var[64] = {};
+    int16_t int_var = 0;
+    double double_var = 0;
+};
+
+std::vector<int16_t> typed(const char* s) { return std::vector<int16_t>(s, s + std::strlen(s)); }
+std::vector<int16_t> operator+(std::vector<int16_t> a, const std::vector<int16_t>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct TextCase {
+    const char* name;
+    const char* picture;
+    const char* before;
+    uint16_t flags;
+    int16_t insert;
+    std::vector<int16_t> keys;
+    const char* after;
+    int16_t result;
+    int beeps;
+    int16_t keys_left;  // keys the editor must not have read
+};
+
+const TextCase text_cases[] = {
+    {"auto exit after the last position", "XXX", "   ", FF_AUTO_EXIT, 0, typed("abcz"), "ABC", ENTER, 0, 1},
+    {"full field refuses a fourth letter", "XXX", "   ", 0, 0, typed("abcd") + std::vector<int16_t>{ENTER}, "ABC", ENTER, 1, 0},
+    {"backspace on the last letter stays there", "XXX", "   ", 0, 0, typed("abc") + std::vector<int16_t>{BS} + typed("z\r"), "ABZ", ENTER, 0, 0},
+    {"backspace before the end deletes to the left", "xxxxx", "abcde", 0, 0, {RIGHT, RIGHT, BS, ENTER}, "acde ", ENTER, 0, 0},
+    {"letters only: a digit is refused", "AAA", "   ", 0, 0, typed("1\r"), "   ", ENTER, 1, 0},
+    {"X upper-cases", "XXX", "   ", 0, 0, typed("q\r"), "Q  ", ENTER, 0, 0},
+    {"x keeps the case", "xxx", "   ", 0, 0, typed("q\r"), "q  ", ENTER, 0, 0},
+    {"literals are skipped", "(999) 999-9999", "(   )    -    ", 0, 0, typed("5551234567\r"), "(555) 123-4567", ENTER, 0, 0},
+    {"delete shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 0, {RIGHT, RIGHT, RIGHT, DEL, ENTER}, "(555) 23 -4567", ENTER, 0, 0},
+    {"insert shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 1, {RIGHT, RIGHT, RIGHT, '9', '8', ENTER}, "(555) 981-4567", ENTER, 0, 0},
+    {"insert key toggles insert mode", "xxx", "abc", 0, 0, {INS, 'z', ENTER}, "zab", ENTER, 0, 0},
+    {"clear on first typed key", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, typed("n\r"), "N  ", ENTER, 0, 0},
+    {"a cursor key first keeps the text", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {RIGHT, 'n', ENTER}, "YNS", ENTER, 0, 0},
+    {"an F-key first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {F1, 'n', ENTER}, "N  ", ENTER, 1, 0},
+    {"a tab first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {TAB, 'n', ENTER}, "N  ", ENTER, 1, 0},
+    {"left on the first position beeps", "xxx", "abc", 0, 0, {LEFT, ENTER}, "abc", ENTER, 1, 0},
+    {"right on the last position beeps", "xxx", "abc", 0, 0, {RIGHT, RIGHT, RIGHT, ENTER}, "abc", ENTER, 1, 0},
+    {"one letter replaced", "A", "D", 0, 0, typed("u\r"), "U", ENTER, 0, 0},
+    {"one letter is full after one key", "A", "D", 0, 0, typed("ux\r"), "U", ENTER, 1, 0},
+    {"up ends editing", "xxx", "abc", 0, 0, {UP}, "abc", UP, 0, 0},
+    {"down ends editing", "xxx", "abc", 0, 0, {DOWN}, "abc", DOWN, 0, 0},
+    {"page down ends editing", "xxx", "abc", 0, 0, {PGDN}, "abc", PGDN, 0, 0},
+    {"escape ends editing", "xxx", "abc", 0, 0, {'z', ESC}, "zbc", ESC, 0, 0},
+    {"ctrl-enter ends editing", "xxx", "abc", 0, 0, {CTRL_ENTER}, "abc", CTRL_ENTER, 0, 0},
+    {"no editing without the access level", "xxx", "abc", 90, 0, {RIGHT, 'z', BS, DEL, ENTER}, "abc", ENTER, 3, 0},
+    {"an empty text takes no typing", "xxx", "", 0, 0, {'a', BS, DEL, ENTER}, "", ENTER, 3, 0},
+};
+
+class TextEditTable : public EditorTest, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(TextEditTable, KeysGiveTextAndResult) {
+    const TextCase& c = GetParam();
+    Field* field = text_field(c.before, c.picture, c.flags);
+    insert_mode = c.insert;
+    keys(c.keys);
+    const int bells = memory_bell_count();
+    EXPECT_EQ(c.result, edit_text(form, field, -1));
+    EXPECT_STREQ(c.after, field->text);
+    EXPECT_EQ(c.beeps, memory_bell_count() - bells);
+    EXPECT_EQ(c.keys_left, key_queue_count);
+    EXPECT_STREQ(c.before, text_var) << "the variable changes only when the form is stored";
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, TextEditTable, ::testing::ValuesIn(text_cases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
+    const uint8_t beyond = memory_char_at(ROW, COL + 4);
+    Field* field = text_field("abcdefghij", "xxxxxxxxxx", 0, 4);
+    ASSERT_EQ(4, field->display_width);
+    keys({RIGHT, RIGHT, RIGHT, RIGHT, RIGHT, 'Z', ESC});
+    edit_text(form, field, -1);
+    EXPECT_STREQ("abcdeZghij", field->text);
+    EXPECT_EQ("deZg", screen_text(ROW, COL, 4));
+    EXPECT_EQ(COL + 3, memory_cursor_col());  // on 'g', the last visible column
+    EXPECT_EQ(beyond, memory_char_at(ROW, COL + 4)) << "nothing drawn beyond the display width";
+
+    keys({LEFT, LEFT, LEFT, LEFT, ESC});
+    edit_text(form, field, 7);  // starts on 'g', scrolled; four lefts pass the offset
+    EXPECT_EQ("cdeZ", screen_text(ROW, COL, 4));
+    EXPECT_EQ(COL, memory_cursor_col());
+}
+
+TEST_F(EditorTest, StartPositionMustNameAnInputPosition) {
+    Field* field = text_field("(555) 123-4567", "(999) 999-9999");
+    struct { int16_t start; const char* after; } cases[] = {
+        {3, "(575) 123-4567"},   // 1-based 3 is index 2
+        {5, "(755) 123-4567"},   // index 4 is a literal: first input position
+        {-1, "(755) 123-4567"},
+        {40, "(755) 123-4567"},
+    };
+    for (const auto& c : cases) {
+        std::strcpy(field->text, "(555) 123-4567");
+        keys({'7', ESC});
+        edit_text(form, field, c.start);
+        EXPECT_STREQ(c.after, field->text) << "start " << c.start;
+    }
+}
+
+TEST_F(EditorTest, BadRecordIsRefused) {
+    Field* field = text_field("abc", "xxx");
+    field->magic = 0;
+    last_error = 0;
+    EXPECT_EQ(0, edit_text(form, field, -1));
+    EXPECT_EQ(FORM_ERR_BAD_FIELD, last_error);
+    last_error = 0;
+    EXPECT_EQ(0, edit_numeric(form, field));
+    EXPECT_EQ(FORM_ERR_BAD_FIELD, last_error);
+    field->magic = FIELD_MAGIC;
+}
+
+struct NumberCase {
+    const char* name;
+    const char* picture;
+    double value;     // into an int field unless the picture has a point
+    uint16_t flags;
+    std::vector<int16_t> keys;
+    const char* after;
+    int16_t result;
+    int beeps;
+    int16_t keys_left;
+};
+
+const NumberCase number_cases[] = {
+    {"digits enter from the right", "####", 0, 0, typed("12\r"), "  12", ENTER, 0, 0},
+    {"a full field refuses a digit", "####", 1234, 0, typed("5\r"), "1234", ENTER, 1, 0},
+    {"backspace drops the last digit", "####", 1234, 0, {BS, ENTER}, " 123", ENTER, 0, 0},
+    {"backspace to nothing leaves 0", "####", 7, 0, {BS, ENTER}, "   0", ENTER, 0, 0},
+    {"minus then a digit", "-####", 0, 0, {'-', '5', ENTER}, "   -5", ENTER, 0, 0},
+    {"a second minus is refused", "-####", 0, 0, {'-', '5', '-', ENTER}, "   -5", ENTER, 1, 0},
+    {"minus refused after digits", "-####", 123, 0, {'-', ENTER}, "  123", ENTER, 1, 0},
+    {"minus refused without a sign position", "####", 0, 0, {'-', ENTER}, "   0", ENTER, 1, 0},
+    {"letters are refused", "####", 0, 0, {'a', ENTER}, "   0", ENTER, 1, 0},
+    {"point moves to the fraction", "##.##", 0, 0, {'1', '2', '.', '5', ENTER}, "12.50", ENTER, 0, 0},
+    {"point again returns to the units", "##.##", 0, 0, {'.', '5', '.', '3', ENTER}, " 3.50", ENTER, 0, 0},
+    {"fraction backspace", "##.##", 12.5, 0, {'.', BS, ENTER}, "12.00", ENTER, 0, 0},
+    {"fraction is full at its last digit", "##.##", 0, 0, {'.', '1', '2', '3', ENTER}, " 0.12", ENTER, 0, 0},
+    {"point refused without a fraction", "####", 5, 0, {'.', ENTER}, "   5", ENTER, 1, 0},
+    {"currency picture", "$####.##", 12.5, 0, {'3', ENTER}, "  123.50", ENTER, 0, 0},
+    {"auto exit once full", "##", 0, FF_AUTO_EXIT, typed("12z"), "12", ENTER, 0, 1},
+    {"auto exit in the fraction", "#.##", 0, FF_AUTO_EXIT, {'.', '1', '2', 'z'}, "0.12", ENTER, 0, 1},
+    {"clear on the first digit", "####", 1234, FF_CLEAR_ON_TYPE, typed("5\r"), "   5", ENTER, 0, 0},
+    {"a first 0 only clears", "####", 1234, FF_CLEAR_ON_TYPE, typed("07\r"), "   7", ENTER, 0, 0},
+    {"clear on the first sign", "-####", 1234, FF_CLEAR_ON_TYPE, {'-', ENTER}, "    -", ENTER, 0, 0},
+    {"clear on the first point zeroes the fraction", "##.##", 12.5, FF_CLEAR_ON_TYPE, {'.', ENTER}, "12.00", ENTER, 0, 0},
+    {"up ends the entry", "####", 5, 0, {UP}, "   5", UP, 0, 0},
+    {"escape ends the fraction", "##.##", 1.2, 0, {'.', '9', ESC}, " 1.29", ESC, 0, 0},
+    {"a digit in a filled last place is ignored", "##.##", 1.25, 0, {'.', '9', ENTER}, " 1.25", ENTER, 0, 0},
+    {"no digits without the access level", "####", 5, 90, {'1', BS, '.', ENTER}, "   5", ENTER, 3, 0},
+};
+
+class NumberEditTable : public EditorTest, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(NumberEditTable, KeysGiveTextAndResult) {
+    const NumberCase& c = GetParam();
+    const bool is_double = std::strchr(c.picture, '.') != nullptr;
+    int_var = static_cast<int16_t>(c.value);
+    double_var = c.value;
+    Field* field = is_double ? define(&double_var, c.picture, FF_DOUBLE | c.flags)
+                             : define(&int_var, c.picture, FF_INT | c.flags);
+    keys(c.keys);
+    const int bells = memory_bell_count();
+    EXPECT_EQ(c.result, edit_numeric(form, field));
+    EXPECT_STREQ(c.after, field->text);
+    EXPECT_EQ(c.beeps, memory_bell_count() - bells);
+    EXPECT_EQ(c.keys_left, key_queue_count);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, NumberEditTable, ::testing::ValuesIn(number_cases),
+                         [](const auto& info) {
+                             std::string n;
+                             for (const char* p = info.param.name; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
+    Field* field = define(&double_var, "$####.##", FF_DOUBLE);
+    keys({'4', '2', ESC});
+    edit_numeric(form, field);
+    EXPECT_EQ("  $42.00", screen_text(ROW, COL, 8));
+    EXPECT_EQ(COL + 4, memory_cursor_col()) << "the cursor waits on the units position";
+}
+
+TEST_F(EditorTest, PictureStartingWithPointEditsOnlyTheFraction) {
+    std::strcpy(text_var, ".00");
+    Field* field = define(text_var, ".##", FF_TEXT);
+    ASSERT_TRUE(field->numeric);
+    keys({'1', '2', '.', BS, BS, '4', ENTER});
+    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    EXPECT_STREQ(".40", field->text) << "the point key stays in the fraction";
+}
+
+TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {
+    // An int shown through a picture with a point keeps a text without one.
+    int_var = 5;
+    Field* field = define(&int_var, "###.#", FF_INT);
+    std::strcpy(field->text, "    5");
+    keys({'.', '7', '.', ENTER});
+    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    EXPECT_STREQ("    5", field->text);
+}
+
+TEST(EditorHelpers, CharFits) {
+    struct { int16_t key; int16_t picture; int16_t fits; } cases[] = {
+        {'5', '9', 1}, {'a', '9', 0}, {'a', 'A', 1}, {'Z', 'a', 1}, {'1', 'A', 0},
+        {'#', 'X', 1}, {' ', 'x', 1}, {0x82, 'x', 0}, {0x82, 'X', 0}, {'5', '#', 0},
+        {'5', '-', 0}, {'a', 0x141, 1} /* only the low byte of the picture counts */,
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.fits, char_fits(c.key, c.picture)) << c.key << " in " << c.picture;
+}
+
+TEST(EditorHelpers, InputSpanAndHasInput) {
+    int16_t first, last, cursor;
+    input_span("(555) 123-4567", "(999) 999-9999", &first, &last, &cursor);
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(13, last);
+    EXPECT_EQ(1, cursor);
+    input_span("ab", "-xx-", &first, &last, &cursor);  // only as far as the text goes
+    EXPECT_EQ(1, first);
+    EXPECT_EQ(1, last);
+    input_span("abc", "---", &first, &last, &cursor);
+    EXPECT_EQ(-1, first);
+    EXPECT_EQ(-1, last);
+
+    EXPECT_EQ(0, has_input("(   )", "(999)"));
+    EXPECT_EQ(1, has_input("( 1 )", "(999)"));
+    EXPECT_EQ(0, has_input("x   ", "-999")) << "a literal position holds no input";
+}
+
+TEST(EditorHelpers, PushAndPopDigits) {
+    char text[] = " 12.5";
+    push_digit(text, '3', 3);
+    EXPECT_STREQ("123.5", text);
+    pop_digit(text, 3);
+    EXPECT_STREQ(" 12.5", text);
+}
+
+}  // namespace

@@ -1,0 +1,420 @@
+// The pick-list popup of choice fields: its window, its keys, and what the
+// field gets from it, on the in-memory screen with keys pushed into the queue.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "forms/forms.h"
+#include "screen/platform.h"
+#include "screen/screen.h"
+
+namespace {
+
+constexpr int16_t UP = 328, DOWN = 336, PGUP = 329, PGDN = 337, F1 = 315, CTRL_END = 373,
+                  CTRL_HOME = 375, ESC = 27, CTRL_ENTER = 10, ENTER = 13;
+
+const char* const protocol_choices[] = {
+    "10 10 10 Use <PGUP> and <PGDN> to select", "",
+    "ASCII", "A",
+    "Xmodem (Checksum)", "X",
+    "Xmodem-CRC", "C",
+    "Xmodem (Relaxed)", "R",
+    "1K-Xmodem (PCBoard Ymodem)", "O",
+    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
+    "Ymodem (DSZ/Vellanor)", "B",
+    "Ymodem Batch", "Y",
+    "Zmodem (DSZ/Vellanor)", "Z",
+    "Kermit (PCBoard/Columbia U)", "K",
+    nullptr,
+};
+
+// Keys the user types only after the popup has been rebuilt: served by the
+// idle hook once everything typed ahead has been read or thrown away.
+std::deque<int16_t> later_keys;
+void type_later() {
+    push_key(later_keys.empty() ? ESC : later_keys.front());
+    if (!later_keys.empty()) later_keys.pop_front();
+}
+
+// What the screen showed when the popup asked for its first key.
+struct PopupView {
+    bool seen = false;
+    int16_t window = -1;
+    WindowRecord record{};  // its title is gone with the window: see `title`
+    std::string title;
+    std::vector<uint8_t> screen;
+    uint8_t ch(int r, int c) const { return screen[(r * 80 + c) * 2]; }
+    uint8_t attr(int r, int c) const { return screen[(r * 80 + c) * 2 + 1]; }
+    std::string text(int r, int c, int n) const {
+        std::string s;
+        for (int i = 0; i < n; ++i) s += char(ch(r, c + i));
+        return s;
+    }
+} view;
+
+int16_t watch_popup(int16_t key) {
+    if (!view.seen) {
+        view.seen = true;
+        view.window = current_window;
+        if (const WindowRecord* r = get_window_record(current_window)) {
+            view.record = *r;
+            view.title = r->title ? r->title : "";
+        }
+        view.screen.assign(video_memory(), video_memory() + 4000);
+    }
+    return key;
+}
+
+class PickListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_select(DEVICE_MEMORY);
+        memory_screen_reset();
+        reset_window_library();
+        key_queue_count = 0;
+        screen_row = screen_col = 0;
+        view = PopupView{};
+        later_keys.clear();
+        // the programs' list keys
+        key_list_next = PGDN;
+        key_list_prev = PGUP;
+        form_window = create_window(0, 0, 24, 79, "MULESET  Version 1.8");
+        form = new_form("pick");
+    }
+    void TearDown() override {
+        key_list_next = 335;
+        key_list_prev = 327;
+        key_filter = nullptr;
+        idle_hook = nullptr;
+        pick_accept_ends_form = 0;
+        if (form->first_field) release_fields(form);
+        lib_free(form);
+        for (ChoiceItem* list : lists) free_list(list);
+        reset_window_library();
+    }
+
+    ChoiceItem* list_of(const char* const* array) {
+        ChoiceItem* list = build_choice_list(array);
+        lists.push_back(list);
+        return list;
+    }
+    static void free_list(ChoiceItem* item) {
+        while (item) {
+            ChoiceItem* next = item->next;
+            lib_free(item);
+            item = next;
+        }
+    }
+    // A list with `count` entries named "entry 1" ... and coded "1" ...
+    ChoiceItem* numbered_list(const char* header, int count) {
+        names.emplace_back(header);
+        ChoiceItem* list = append_choice(nullptr, names.back().c_str(), "");
+        for (int i = 1; i <= count; ++i) {
+            names.push_back("entry " + std::to_string(i));
+            codes.push_back(std::to_string(i));
+        }
+        for (int i = 0; i < count; ++i)
+            append_choice(list, names[names.size() - count + i].c_str(),
+                          codes[codes.size() - count + i].c_str());
+        lists.push_back(list);
+        return list;
+    }
+    Field* choice_field(char* variable, uint16_t flags, ChoiceItem* list) {
+        EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "", nullptr,
+                                          nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
+                                          flags, list, nullptr, nullptr));
+        return form->last_field;
+    }
+    static void keys(const std::vector<int16_t>& codes) {
+        for (int16_t k : codes) push_key(k);
+    }
+
+    int16_t form_window = -1;
+    Form* form = nullptr;
+    std::vector<ChoiceItem*> lists;
+    std::deque<std::string> names, codes;  // deque: the strings must not move
+};
+
+TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
+    ChoiceItem* list = list_of(protocol_choices);
+    const auto before = std::vector<uint8_t>(video_memory(), video_memory() + 4000);
+    key_filter = watch_popup;
+    keys({ENTER});
+    ChoiceItem* picked = nullptr;
+    EXPECT_EQ(1, pick_from_list(list, &picked));
+    ASSERT_NE(nullptr, picked);
+    EXPECT_STREQ("A", picked->code);
+
+    ASSERT_TRUE(view.seen);
+    const WindowRecord& w = view.record;
+    EXPECT_EQ(10, w.top);
+    EXPECT_EQ(10, w.left);
+    EXPECT_EQ(21, w.bottom) << "ten entries inside a border";
+    EXPECT_EQ(42, w.right) << "as wide as the title, the longest text";
+    EXPECT_EQ(WF_OPEN | WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, w.flags);
+    EXPECT_EQ("Use <PGUP> and <PGDN> to select", view.title);
+    EXPECT_EQ(0xC9, view.ch(10, 10));
+    EXPECT_EQ(0xBC, view.ch(21, 42));
+    EXPECT_EQ("Use <PGUP> and <PGDN> to select", view.text(10, 11, 31));
+    EXPECT_EQ("ASCII", view.text(11, 11, 5));
+    EXPECT_EQ("Kermit (PCBoard/Columbia U)", view.text(20, 11, 27));
+    for (int c = 11; c <= 41; ++c) {
+        EXPECT_EQ(w.active_field_attr, view.attr(11, c)) << "entry 1 highlighted, column " << c;
+        EXPECT_EQ(w.text_attr, view.attr(12, c)) << "entry 2 plain, column " << c;
+    }
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), video_memory()))
+        << "the popup is gone and the screen is as it was";
+    EXPECT_EQ(form_window, current_window);
+}
+
+TEST_F(PickListTest, ProgramsStepWithPageKeys) {
+    ChoiceItem* list = list_of(protocol_choices);
+    struct { std::vector<int16_t> keys; int16_t result; const char* code; int beeps; } cases[] = {
+        {{PGDN, PGDN, PGUP, ENTER}, 2, "X", 0},
+        {{PGUP, ENTER}, 1, "A", 1},                              // no wrap at the top
+        {{CTRL_END, PGDN, ENTER}, 10, "K", 1},                   // a page is ten here
+        {{CTRL_END, CTRL_HOME, CTRL_HOME, ENTER}, 1, "A", 1},
+        {{F1, ENTER}, 1, "A", 0},                                // other extended keys: silent
+        {{PGDN, UP}, PICK_PREV_FIELD, "X", 0},
+        {{DOWN}, PICK_NEXT_FIELD, "A", 0},
+        {{PGDN, ESC}, PICK_ESCAPE, "X", 0},
+    };
+    for (const auto& c : cases) {
+        keys(c.keys);
+        const int bells = memory_bell_count();
+        ChoiceItem* picked = nullptr;
+        EXPECT_EQ(c.result, pick_from_list(list, &picked));
+        ASSERT_NE(nullptr, picked);
+        EXPECT_STREQ(c.code, picked->code) << "the current entry's item";
+        EXPECT_EQ(c.beeps, memory_bell_count() - bells);
+        EXPECT_EQ(0, key_queue_count);
+    }
+}
+
+TEST_F(PickListTest, CharacterKeyIsGivenBack) {
+    ChoiceItem* list = list_of(protocol_choices);
+    keys({'q', ENTER});
+    ChoiceItem* picked = nullptr;
+    EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
+    ASSERT_EQ(2, key_queue_count);
+    EXPECT_EQ(ENTER, get_key());
+    EXPECT_EQ('q', get_key()) << "given back behind what was already waiting";
+}
+
+TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
+    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* picked = nullptr;
+    keys({CTRL_ENTER});
+    EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
+    EXPECT_EQ(1, key_queue_count);
+    key_queue_count = 0;
+
+    pick_accept_ends_form = 1;
+    keys({CTRL_ENTER});
+    EXPECT_EQ(PICK_ACCEPT, pick_from_list(list, &picked));
+    EXPECT_EQ(0, key_queue_count);
+}
+
+TEST_F(PickListTest, PopupIsMovedBackOntoTheScreen) {
+    ChoiceItem* list = numbered_list("20 75 4 T", 6);  // entries are 7 wide
+    key_filter = watch_popup;
+    keys({ENTER});
+    ChoiceItem* picked = nullptr;
+    EXPECT_EQ(1, pick_from_list(list, &picked));
+    EXPECT_EQ(19, view.record.top);
+    EXPECT_EQ(24, view.record.bottom);
+    EXPECT_EQ(71, view.record.left);
+    EXPECT_EQ(79, view.record.right);
+}
+
+TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
+    ChoiceItem* list = numbered_list("5 5 1 T", 3);
+    key_filter = watch_popup;
+    keys({PGUP, ENTER});
+    ChoiceItem* picked = nullptr;
+    EXPECT_EQ(3, pick_from_list(list, &picked));
+    EXPECT_EQ(WF_OPEN | WF_VISIBLE | WF_SCROLLBARS, view.record.flags);
+    EXPECT_EQ(5, view.record.top);
+    EXPECT_EQ(5, view.record.bottom);
+    EXPECT_EQ(11, view.record.right);
+    EXPECT_EQ("entry 1", view.text(5, 5, 7));
+
+    keys({PGDN, ENTER});
+    EXPECT_EQ(2, pick_from_list(list, &picked));
+    keys({PGUP, PGDN, PGDN, ENTER});  // 3, then round to 1, then 2
+    EXPECT_EQ(2, pick_from_list(list, &picked));
+}
+
+TEST_F(PickListTest, PageStepsStopAtTheEnds) {
+    ChoiceItem* list = numbered_list("0 0 10 5 T", 12);
+    ChoiceItem* picked = nullptr;
+    keys({CTRL_END, ENTER});
+    EXPECT_EQ(12, pick_from_list(list, &picked)) << "from 5 by a page of 10 stops at 12";
+    keys({CTRL_HOME, ENTER});
+    EXPECT_EQ(1, pick_from_list(list, &picked));
+    keys({PGDN, PGDN, CTRL_HOME, ENTER});
+    EXPECT_EQ(1, pick_from_list(list, &picked));
+}
+
+TEST_F(PickListTest, UnusableListIsRefusedWithABeep) {
+    const char* const header_only[] = {"0 0 5 T", "", nullptr};
+    ChoiceItem* good = numbered_list("0 0 5 T", 3);
+    ChoiceItem bad_magic = *good;
+    bad_magic.magic = 0;
+    struct { const char* what; ChoiceItem* list; int16_t error; } cases[] = {
+        {"no list", nullptr, FORM_ERR_NOT_CHOICE_LIST},
+        {"not a list", &bad_magic, FORM_ERR_NOT_CHOICE_LIST},
+        {"no entries", list_of(header_only), FORM_ERR_NO_SUCH_CHOICE},
+        {"initial entry past the end", numbered_list("0 0 5 4 T", 3), FORM_ERR_NO_SUCH_CHOICE},
+        {"initial entry 0", numbered_list("0 0 5 0 T", 3), FORM_ERR_NO_SUCH_CHOICE},
+    };
+    for (const auto& c : cases) {
+        keys({ENTER});
+        const int bells = memory_bell_count();
+        last_error = 0;
+        ChoiceItem* picked = good;
+        EXPECT_EQ(PICK_NO_POPUP, pick_from_list(c.list, &picked)) << c.what;
+        EXPECT_EQ(nullptr, picked) << c.what;
+        EXPECT_EQ(c.error, last_error) << c.what;
+        EXPECT_EQ(1, memory_bell_count() - bells) << c.what;
+        EXPECT_EQ(1, key_queue_count) << c.what << ": no key read";
+        EXPECT_EQ(1, open_count) << c.what << ": no window made";
+        key_queue_count = 0;
+    }
+}
+
+TEST_F(PickListTest, PopupWithoutRoomIsRefusedWithABeep) {
+    ChoiceItem* too_long = numbered_list("0 0 999 T", 30);
+    std::string wide(79, 'w');
+    const char* const too_wide_array[] = {"0 0 5 T", "", wide.c_str(), "w", nullptr};
+    ChoiceItem* too_wide = list_of(too_wide_array);
+    ChoiceItem* fits = numbered_list("0 0 5 T", 3);
+    ChoiceItem* picked = nullptr;
+    for (ChoiceItem* list : {too_long, too_wide}) {
+        const int bells = memory_bell_count();
+        EXPECT_EQ(PICK_NO_POPUP, pick_from_list(list, &picked));
+        EXPECT_EQ(nullptr, picked);
+        EXPECT_EQ(1, memory_bell_count() - bells);
+    }
+    while (open_count < 50) ASSERT_GE(create_window(0, 0, 2, 2, nullptr), 0);
+    const int bells = memory_bell_count();
+    EXPECT_EQ(PICK_NO_POPUP, pick_from_list(fits, &picked)) << "no free window";
+    EXPECT_EQ(1, memory_bell_count() - bells);
+}
+
+TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
+    char variable[] = "ab";
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    keys({PGDN, ENTER});
+    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_STREQ("X ", field->text);
+    EXPECT_STREQ("ab", variable) << "stored only with the form";
+}
+
+TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
+    char variable[] = "O";
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    struct { std::vector<int16_t> keys; int16_t accept_switch; int16_t result; } cases[] = {
+        {{UP}, 0, UP},
+        {{DOWN}, 0, DOWN},
+        {{PGDN, ESC}, 0, ESC},
+        {{CTRL_ENTER}, 1, CTRL_ENTER},
+    };
+    for (const auto& c : cases) {
+        pick_accept_ends_form = c.accept_switch;
+        keys(c.keys);
+        EXPECT_EQ(c.result, read_field(form, field));
+        EXPECT_STREQ("O", field->text) << "nothing picked";
+    }
+}
+
+TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
+    char variable[] = "O";
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    keys({'q', 'w', ENTER});
+    memory_feed_key(ENTER);  // typed ahead on the keyboard too
+    later_keys = {PGDN, ENTER};
+    idle_hook = type_later;
+    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_STREQ("X", field->text) << "one step from the initial entry of a new popup";
+    EXPECT_EQ(0, memory_chars_left());
+}
+
+TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
+    char variable[] = "O";
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    keys({CTRL_ENTER});
+    later_keys = {PGDN, PGDN, ENTER};
+    idle_hook = type_later;
+    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_STREQ("C", field->text);
+}
+
+TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
+    char variable[] = "ab";
+    ChoiceItem* list = list_of(protocol_choices);
+    EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "xx", nullptr, nullptr,
+                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
+                                      list, nullptr, nullptr));
+    keys({'q'});
+    memory_feed_key(ENTER);
+    EXPECT_EQ(ENTER, read_field(form, form->last_field));
+    EXPECT_STREQ("qb", form->last_field->text) << "the letter is the editor's first key";
+}
+
+TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
+    char only[] = "O";
+    Field* choice_only = choice_field(only, FF_TEXT | FF_CHOICE_ONLY, numbered_list("0 0 999 T", 30));
+    keys({ENTER});
+    EXPECT_EQ(0, read_field(form, choice_only)) << "like a field that cannot be read";
+    EXPECT_STREQ("O", choice_only->text);
+    EXPECT_EQ(1, key_queue_count) << "no key read";
+    key_queue_count = 0;
+
+    char open[] = "ab";
+    Field* typed = choice_field(open, FF_TEXT, numbered_list("0 0 999 T", 30));
+    keys({'z', ENTER});
+    EXPECT_EQ(ENTER, read_field(form, typed));
+    EXPECT_STREQ("zb", typed->text);
+}
+
+TEST(PickListCode, PutChoiceCodeAlignsAtThePoint) {
+    struct { const char* text; const char* code; const char* after; } cases[] = {
+        {"123", "7", "  7"},
+        {"12.50", "3.5", " 3.50"},
+        {"12.50", "7", " 7.00"},
+        {"123", "45678", "678"},
+        {"1.5", ".25", " .2"},
+        {"12.5", "", "  .0"},
+    };
+    for (const auto& c : cases) {
+        char text[16];
+        std::strcpy(text, c.text);
+        EXPECT_EQ(0, put_choice_code(text, c.code));
+        EXPECT_STREQ(c.after, text) << c.code << " into " << c.text;
+    }
+}
+
+TEST(PickListHeader, NumbersAndTitle) {
+    struct { const char* header; int16_t top, left, max_visible, initial; const char* title; } cases[] = {
+        {"10 10 10 Use <PGUP> and <PGDN> to select", 10, 10, 10, 1, "Use <PGUP> and <PGDN> to select"},
+        {"3 4 5 6 Title", 3, 4, 5, 6, "Title"},
+        {"Just a title", 0, 0, 999, 1, "Just a title"},
+        {"7 8 - <x>", 7, 8, 999, 1, "x>"},
+        {"1 2", 1, 2, 999, 1, ""},
+        {"", 0, 0, 999, 1, ""},
+    };
+    for (const auto& c : cases) {
+        const ListHeader h = read_list_header(c.header);
+        EXPECT_EQ(c.top, h.top) << c.header;
+        EXPECT_EQ(c.left, h.left) << c.header;
+        EXPECT_EQ(c.max_visible, h.max_visible) << c.header;
+        EXPECT_EQ(c.initial, h.initial) << c.header;
+        EXPECT_STREQ(c.title, h.title) << c.header;
+    }
+}
+
+}  // namespace
