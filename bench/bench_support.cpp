@@ -1,0 +1,97 @@
+#include "bench_support.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+std::string built_program(const std::string& relative) {
+  std::error_code error;
+  fs::path self = fs::read_symlink("/proc/self/exe", error);
+  if (error) return relative;
+  return (self.parent_path().parent_path() / relative).string();
+}
+
+std::string installed_program(const std::string& name) {
+  const char* path = std::getenv("PATH");
+  std::istringstream dirs(path ? path : "/usr/bin:/bin");
+  std::string dir;
+  while (std::getline(dirs, dir, ':')) {
+    std::string candidate = dir + "/" + name;
+    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return "";
+}
+
+KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys) {
+  size_t start = session.bytes_received();
+  for (VTermKey key : keys) session.send_key(key);
+  KeyCost cost;
+  if (!session.wait_idle()) {
+    std::fprintf(stderr, "%s\n", session.failure().c_str());
+    return cost;
+  }
+  std::string sent = session.output().substr(start);
+  cost.bytes = long(sent.size());
+  cost.cells = printed_cells(sent);
+  return cost;
+}
+
+long printed_cells(const std::string& bytes) {
+  long cells = 0;
+  for (size_t i = 0; i < bytes.size(); i++) {
+    unsigned char b = bytes[i];
+    if (b == 0x1b && i + 1 < bytes.size()) {
+      char kind = bytes[++i];
+      if (kind == '[') {
+        while (++i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) {
+        }
+      } else if (kind == ']' || kind == 'P') {
+        while (++i < bytes.size() && bytes[i] != '\x07' && !(bytes[i] == '\\' && bytes[i - 1] == '\x1b')) {
+        }
+      } else if (kind == '(' || kind == ')') {
+        i++;
+      }
+      continue;
+    }
+    if (b >= 0x20 && b != 0x7F && (b & 0xC0) != 0x80) cells++;
+  }
+  return cells;
+}
+
+bool write_file_list(const std::string& path, long lines) {
+  std::FILE* out = std::fopen(path.c_str(), "wb");
+  if (!out) return false;
+  for (long n = 1; n <= lines; n++) {
+    std::fprintf(out, "FILE%06ld.ZIP %8ld  01-27-94  Benchmark file number %ld\r\n", n, n * 37 % 900000 + 100, n);
+  }
+  return std::fclose(out) == 0;
+}
+
+ScratchDir::ScratchDir() {
+  std::string pattern = (fs::temp_directory_path() / "bench-XXXXXX").string();
+  if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ignored;
+  if (!path_.empty()) fs::remove_all(path_, ignored);
+}
+
+void print_table_head(const std::string& reference_name) {
+  std::printf("%-44s %12s %12s %12s  %s\n", "figure", "measured", reference_name.c_str(), "limit", "verdict");
+}
+
+void print_figure(const std::string& what, double value, double reference, double limit) {
+  char reference_text[32] = "-";
+  char limit_text[32] = "-";
+  if (reference >= 0) std::snprintf(reference_text, sizeof reference_text, "%.1f", reference);
+  if (limit >= 0) std::snprintf(limit_text, sizeof limit_text, "%.1f", limit);
+  const char* verdict = value < 0 ? "not measured" : limit < 0 ? "" : value <= limit ? "within" : "OVER";
+  std::printf("%-44s %12.1f %12s %12s  %s\n", what.c_str(), value, reference_text, limit_text, verdict);
+}

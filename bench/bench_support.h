@@ -1,0 +1,42 @@
+// Helpers of the benchmarks that drive a program through the pseudo-terminal
+// and print what it costs.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "harness.h"
+
+// A program of this build by its place in the build folder ("selector/listmule"),
+// found from where the running benchmark lies in that folder.
+std::string built_program(const std::string& relative);
+// The path of an installed program found on PATH, or "" when there is none.
+std::string installed_program(const std::string& name);
+
+struct KeyCost {
+  long bytes = -1;  // -1: the program did not come back to wait for input
+  long cells = -1;  // characters printed, outside escape sequences
+};
+// What the program sends for `keys`, up to its next wait for input.
+KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys);
+// Characters that print a cell: code points outside escape sequences and
+// control characters.
+long printed_cells(const std::string& bytes);
+
+// Writes a file list in the board's layout: `lines` numbered file lines.
+bool write_file_list(const std::string& path, long lines);
+
+// A fresh temporary directory, removed when the object goes.
+class ScratchDir {
+ public:
+  ScratchDir();
+  ~ScratchDir();
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// One line of the figures table. `reference` < 0 when there is none (shown
+// as "-"); `limit` < 0 when there is no target.
+void print_table_head(const std::string& reference_name);
+void print_figure(const std::string& what, double value, double reference, double limit);
