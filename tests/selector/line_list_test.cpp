@@ -1,0 +1,324 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <fstream>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <vector>
+
+#include "selector/selector.h"
+#include "selector_test_support.h"
+
+namespace {
+
+FILE *stream_of(const std::string &bytes)
+{
+    FILE *file = std::tmpfile();
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::rewind(file);
+    return file;
+}
+
+// The loaded lines, after checking the links and marks of every node.
+std::vector<std::string> loaded_lines()
+{
+    std::vector<std::string> lines;
+    const LineNode *prev = nullptr;
+    for (const LineNode *node = line_list_head; node != nullptr; node = node->next) {
+        EXPECT_EQ(node->prev, prev);
+        EXPECT_EQ(node->marked, 0);
+        lines.push_back(node->text);
+        prev = node;
+    }
+    return lines;
+}
+
+std::vector<std::string> load(const std::string &bytes)
+{
+    load_file_list(stream_of(bytes));
+    return loaded_lines();
+}
+
+// The lines of a file whose lines all fit, split at CR LF as DOS reads them.
+std::vector<std::string> split_at_crlf(const std::string &bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(bytes.substr(start, end - start));
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+std::string run_of(std::size_t length, char first = 'a')
+{
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i)
+        text += static_cast<char>(first + i % 26);
+    return text;
+}
+
+struct LoadCase {
+    const char *what;
+    std::string file;
+    std::vector<std::string> lines;
+};
+
+class LoadFileList : public testing::TestWithParam<LoadCase> {};
+
+TEST_P(LoadFileList, GivesTheLinesAsDosReadsThem)
+{
+    EXPECT_EQ(load(GetParam().file), GetParam().lines);
+}
+
+const std::string s79 = run_of(79), s80 = run_of(80), s81 = run_of(81, 'A'), s82 = run_of(82, 'A');
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, LoadFileList,
+    testing::Values(
+        LoadCase{"final_line_end_gives_an_empty_line", "A\r\nB\r\n", {"A", "B", ""}},
+        LoadCase{"no_final_line_end", "A\r\nB", {"A", "B"}},
+        LoadCase{"empty_file", "", {""}},
+        LoadCase{"only_a_line_end", "\r\n", {"", ""}},
+        LoadCase{"no_line_end_at_all", "FOO.ZIP 123", {"FOO.ZIP 123"}},
+        LoadCase{"bare_line_feeds", "A\nB\n", {"A", "B", ""}},
+        LoadCase{"bare_carriage_return_is_a_character", "A\rB\r\nC\r", {"A\rB", "C\r"}},
+        LoadCase{"ctrl_z_ends_the_file", "A\r\nB\x1a" "C\r\nD", {"A", "B"}},
+        LoadCase{"ctrl_z_after_a_line_end", "A\r\n\x1a", {"A", ""}},
+        LoadCase{"bytes_above_127_are_kept", "\xff\xfe\x80\r\n\xff", {"\xff\xfe\x80", "\xff"}},
+        LoadCase{"first_line_of_79", s79 + "\r\nB", {s79, "B"}},
+        LoadCase{"first_line_of_80_wraps", s80 + "\r\nB", {s79, s80.substr(79), "B"}},
+        LoadCase{"later_line_of_81", "A\r\n" + s81 + "\r\nB", {"A", s81, "B"}},
+        LoadCase{"later_line_of_81_at_the_end", "A\r\n" + s81 + "\r\n", {"A", s81, ""}},
+        LoadCase{"later_line_of_81_without_line_end", "A\r\n" + s81, {"A", s81}},
+        LoadCase{"later_line_of_82_wraps", "A\n" + s82 + "\nB", {"A", s81, s82.substr(81), "B"}}),
+    [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.what); });
+
+TEST(LoadFileList, LongLinesWrapWithoutLosingACharacter)
+{
+    const std::string huge = run_of(10000);
+    for (const std::string &before : {std::string(), std::string("A\r\n")}) {
+        std::vector<std::string> lines = load(before + huge + "\r\nB");
+        std::string joined;
+        for (std::size_t i = before.empty() ? 0 : 1; i + 1 < lines.size(); ++i) {
+            EXPECT_LE(lines[i].size(), 81u);
+            joined += lines[i];
+        }
+        EXPECT_EQ(joined, huge);
+        EXPECT_EQ(lines.back(), "B");
+    }
+}
+
+TEST(LoadFileList, NulBytesStayInsideTheirLine)
+{
+    load_file_list(stream_of(std::string("AB\0CD\r\nEF\0\r\nG", 14)));
+    const LineNode *first = line_list_head;
+    ASSERT_NE(first->next, nullptr);
+    EXPECT_EQ(std::memcmp(first->text, "AB\0CD", 6), 0);
+    EXPECT_EQ(std::memcmp(first->next->text, "EF\0", 4), 0);
+    ASSERT_NE(first->next->next, nullptr);
+    EXPECT_STREQ(first->next->next->text, "G");
+    EXPECT_EQ(first->next->next->next, nullptr);
+}
+
+TEST(LoadFileList, LineEndSplitAcrossReadsIsOneLineEnd)
+{
+    // Puts a CR as the last byte of the reader's first 64 KiB block.
+    std::string file = "A\r\n";
+    while (65535 - file.size() > 81)
+        file += std::string(60, 'x') + "\r\n";
+    file += std::string(65535 - file.size(), 'z') + "\r\nB";
+    ASSERT_EQ(file[65535], '\r');
+    EXPECT_EQ(load(file), split_at_crlf(file));
+}
+
+TEST(LoadFileList, RealListsLoadLineForLine)
+{
+    for (const char *name : {"wc-cpm-DIR1", "wc-cpm-DIR14", "wc-cpm-DIR226", "wc-cpm-DIR252"}) {
+        SCOPED_TRACE(name);
+        std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ASSERT_FALSE(bytes.empty());
+        EXPECT_EQ(load(bytes), split_at_crlf(bytes));
+    }
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+#define UNDER_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+long address_space_in_use()
+{
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+// Loads a list far larger than the memory left to a child process and tells
+// on its standard output what it kept.
+[[noreturn]] void load_under_memory_limit(FILE *file)
+{
+    rlimit limit;
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = address_space_in_use() + (32L << 20);
+    setrlimit(RLIMIT_AS, &limit);
+    load_file_list(file);
+    long count = 0;
+    bool in_order = true;
+    char expected[LINE_TEXT_SIZE];
+    for (const LineNode *node = line_list_head; node != nullptr; node = node->next) {
+        std::snprintf(expected, sizeof expected, "FILE%07ld.ZIP 1234", count);
+        in_order = in_order && std::strcmp(node->text, expected) == 0 &&
+                   (node->next == nullptr || node->next->prev == node);
+        ++count;
+    }
+    std::printf("\nkept=%ld in_order=%d rest_of_input=%d\n", count, in_order, std::getchar());
+    std::fflush(stdout);
+    _exit(0);
+}
+
+TEST(LoadFileList, RunningOutOfMemoryKeepsTheLinesReadAndAsksForAKey)
+{
+#ifdef UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
+#endif
+    const long lines = 2000000;  // far beyond the 32 MiB the child is left
+    FILE *file = std::tmpfile();
+    for (long i = 0; i < lines; ++i)
+        std::fprintf(file, "FILE%07ld.ZIP 1234\r\n", i);
+    std::rewind(file);
+    int to_child[2], from_child[2];
+    ASSERT_EQ(pipe(to_child), 0);
+    ASSERT_EQ(pipe(from_child), 0);
+    std::fflush(stdout);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        dup2(to_child[0], 0);
+        dup2(from_child[1], 1);
+        close(to_child[1]);
+        close(from_child[0]);
+        load_under_memory_limit(file);
+    }
+    close(to_child[0]);
+    close(from_child[1]);
+    ASSERT_EQ(write(to_child[1], "k", 1), 1);
+    close(to_child[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = read(from_child[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(got));
+    close(from_child[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::fclose(file);
+
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    const std::string notice = "All of file not read in...press any key to continue";
+    ASSERT_EQ(output.compare(0, notice.size(), notice), 0) << output;
+    long kept = 0;
+    int in_order = 0, rest = 0;
+    ASSERT_EQ(std::sscanf(output.c_str() + notice.size(), "\nkept=%ld in_order=%d rest_of_input=%d", &kept,
+                          &in_order, &rest),
+              3)
+        << output;
+    EXPECT_GT(kept, 1000);
+    EXPECT_LT(kept, lines);
+    EXPECT_EQ(in_order, 1);
+    EXPECT_EQ(rest, EOF) << "the notice reads exactly one character";
+}
+
+struct OpenCase {
+    const char *what;
+    const char *path;  // inside the scratch directory
+    bool opens;
+};
+
+class OpenFileList : public testing::TestWithParam<OpenCase> {};
+
+TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest)
+{
+    InScratchDir scratch;
+    write_file("DIR14.LST", "FOO.ZIP 1\r\n");
+    write_file("plain", "x");
+    mkdir("folder", 0755);
+    testing::internal::CaptureStdout();
+    FILE *file = open_file_list(GetParam().path);
+    std::string said = testing::internal::GetCapturedStdout();
+    if (GetParam().opens) {
+        ASSERT_NE(file, nullptr);
+        load_file_list(file);
+        EXPECT_STREQ(line_list_head->text, "FOO.ZIP 1");
+        EXPECT_EQ(said, "");
+    } else {
+        EXPECT_EQ(file, nullptr);
+        EXPECT_EQ(said, std::string("ListMule: Error opening: ") + GetParam().path);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, OpenFileList,
+                         testing::Values(OpenCase{"exact", "DIR14.LST", true},
+                                         OpenCase{"other_case", "dir14.lst", true},
+                                         OpenCase{"missing", "nothing.lst", false},
+                                         OpenCase{"directory", "folder", false},
+                                         OpenCase{"under_a_file", "plain/DIR14.LST", false}),
+                         [](const testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.what); });
+
+TEST(OpenFileList, UnreadableFileIsReported)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser";
+    InScratchDir scratch;
+    write_file("secret.lst", "x");
+    chmod("secret.lst", 0);
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file_list("secret.lst"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ListMule: Error opening: secret.lst");
+}
+
+TEST(LineColumns, SizeIsTheNumberAtIndexFourteen)
+{
+    const struct {
+        const char *text;
+        int32_t size;
+    } cases[] = {
+        {"", 0},
+        {"SHORT.ZIP    ", 0},
+        {"ANSI.WBF         3456  06-18-90  Text file", 3456},
+        {"BBS9401.LZH    288936  01-04-94", 288936},
+        {"NUB101-S.LBR 12345678", 2345678},  // a size filling its column starts at 13
+        {"X.ZIP         \t 42", 42},
+        {"X.ZIP         -17", -17},
+        {"X.ZIP         +17x", 17},
+        {"X.ZIP         none", 0},
+        {"X.ZIP         99999999999", INT32_MAX},
+        {"X.ZIP         -99999999999", INT32_MIN},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(line_file_size(c.text), c.size) << c.text;
+}
+
+TEST(LineColumns, ContinuationLinesAreBlanksThenABarOrNothing)
+{
+    const struct {
+        const char *text;
+        bool continuation;
+    } cases[] = {
+        {"", true},
+        {"   ", true},
+        {"                               | BeeHive.", true},
+        {"|starts with a bar", true},
+        {"\t| a tab is not a blank", false},
+        {"  text | bar later", false},
+        {"BEENEW.ZIP       2150  01-27-94  Zipped List", false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(is_continuation_line(c.text), c.continuation) << '"' << c.text << '"';
+}
+
+}  // namespace

@@ -1,0 +1,427 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sys/resource.h>
+#include <vector>
+
+#include "selector/selector.h"
+#include "selector_test_support.h"
+
+namespace {
+
+// Script and list texts are compared with DOS line ends.
+std::string crlf(const std::string &text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+template <std::size_t N>
+void set(char (&field)[N], const std::string &text)
+{
+    std::snprintf(field, N, "%s", text.c_str());
+}
+
+// A line list of texts; a leading "*" marks a line.
+class Lines {
+public:
+    explicit Lines(const std::vector<std::string> &texts) : nodes_(texts.size())
+    {
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            bool marked = !texts[i].empty() && texts[i][0] == '*';
+            set(nodes_[i].text, marked ? texts[i].substr(1) : texts[i]);
+            nodes_[i].marked = marked ? 1 : 0;
+            nodes_[i].prev = i > 0 ? &nodes_[i - 1] : nullptr;
+            nodes_[i].next = i + 1 < texts.size() ? &nodes_[i + 1] : nullptr;
+        }
+    }
+    const LineNode *first() const { return &nodes_[0]; }
+
+private:
+    std::vector<LineNode> nodes_;
+};
+
+struct Outcome {
+    int status;
+    std::string said;
+};
+
+Outcome write_script(const Lines &lines, const SettingsRecord &settings, const AutoStartEntry &auto_start = {})
+{
+    testing::internal::CaptureStdout();
+    int status = write_transfer_script(lines.first(), settings, auto_start);
+    return {status, testing::internal::GetCapturedStdout()};
+}
+
+// A file line in the board's columns: the description starts at index 33.
+std::string board_line(const char *name, const char *size, const std::string &description)
+{
+    char line[LINE_TEXT_SIZE];
+    std::snprintf(line, sizeof line, "%-12s %8s  01-27-94  %s", name, size, description.c_str());
+    return line;
+}
+
+const std::string foo_line = board_line("FOO.ZIP", "12345", "Zipped list of new files");
+
+class ScriptWriter : public testing::Test {
+protected:
+    InScratchDir scratch;
+    SettingsRecord settings = listmule_defaults;
+
+    std::string script() { return read_file("listmule.scr"); }
+    std::string list() { return read_file("listmule.lst"); }
+    std::string script_for(const std::vector<std::string> &lines)
+    {
+        EXPECT_EQ(write_script(Lines(lines), settings).status, 0);
+        return script();
+    }
+};
+
+TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
+{
+    set(settings.protocol, "Z");
+    set(settings.start_mode, "A");
+    set(settings.auto_logoff, "Y");
+    Outcome run = write_script(Lines({"BEEHIVE.ZIP", "*" + foo_line, "LAST.ZIP"}), settings);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "");
+    EXPECT_EQ(script(), crlf("\n"
+                             ";***** QModem Script file produced by LISTMULE\n"
+                             "DIAL \"\"\n"
+                             "SCRIPT QM_PCB.SCR\n"
+                             "\n"
+                             "; ***Code for Downloading FOO.ZIP ***\n"
+                             "WHEN\n"
+                             "TIMEOUT 10 SYNC1\n"
+                             "SYNC1:\n"
+                             "SEND \"^M\"\n"
+                             "WAITFOR \"Command\"\n"
+                             "\n"
+                             "TIMEOUT 25 NEXT1\n"
+                             "WHEN \"not found\" NEXT1\n"
+                             "SEND \"D FOO.ZIP Z^M\"\n"
+                             "WAITFOR \"Aborts Transfer\"\n"
+                             "DOWNLOAD Z \\DOWNLOAD\\FOO.ZIP\n"
+                             "\n"
+                             "NEXT1:\n"
+                             "\n"
+                             "\n"
+                             "SEND \"^M\"\n"
+                             "BEEP 400\n"
+                             "\n"
+                             "SEND \"^M\"\n"
+                             "WAITFOR \"Command\"\n"
+                             "SEND \"g^M\""));
+    EXPECT_EQ(list(), crlf(foo_line + "\n"));
+}
+
+TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName)
+{
+    set(settings.direction, "U");
+    set(settings.transfer_display, "l");
+    set(settings.protocol, "z");
+    set(settings.upload_dir, "C:\\UP$LOAD   ");
+    std::string line = board_line("UP$.ZIP", "42", "\"A\" ^caret $5\ttab\x01\xff\x82t\xe9");
+    Outcome run = write_script(Lines({"*" + line}), settings);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(script(), crlf("\n"
+                             ";***** QModem Script file produced by LISTMULE\n"
+                             "\n"
+                             "; *** Code for Uploading UP$$.ZIP ***\n"
+                             "WHEN\n"
+                             "TIMEOUT 10 SYNC1\n"
+                             "SYNC1:\n"
+                             "SEND \"^M\"\n"
+                             "WAITFOR \"Command\"\n"
+                             "\n"
+                             "TIMEOUT 25 NEXT1\n"
+                             "WHEN \"duplicates\" NEXT1\n"
+                             "WHEN \"exists\" NEXT1\n"
+                             "WHEN \"Keep upload inside\" \"Y^M\"\n"
+                             "SEND \"U UP$$.ZIP Z^M\"\n"
+                             "WAITFOR \"description\"\n"
+                             "SEND \"'A' ^^caret $$5tab\x82t\xe9^M\"\n"
+                             "WAITFOR \"Aborts Transfer\"\n"
+                             "UPLD z C:\\UP$$LOAD\\UP$$.ZIP\n"
+                             "\n"
+                             "NEXT1:\n"
+                             "\n"
+                             "\n"
+                             "SEND \"^M\"\n"
+                             "BEEP 400"));
+}
+
+TEST_F(ScriptWriter, UploadOfALineWithoutDescriptionSendsAnEmptyOne)
+{
+    set(settings.direction, "U");
+    std::string text = script_for({"*" + board_line("SHORT.ZIP", "1", "").substr(0, 33)});
+    EXPECT_NE(text.find("\r\nWAITFOR \"description\"\r\nSEND \"^M\"\r\n"), std::string::npos) << text;
+}
+
+TEST_F(ScriptWriter, NoMarkedLineWritesOnlyTheFrame)
+{
+    EXPECT_EQ(script_for({foo_line, "  | more"}), crlf("\n;***** QModem Script file produced by LISTMULE"
+                                                       "\n\nSEND \"^M\"\nBEEP 400"));
+    EXPECT_EQ(list(), "");
+}
+
+TEST_F(ScriptWriter, LabelsFollowTheMarkedLinesInOrder)
+{
+    std::string text = script_for({"*A.ZIP", "B.ZIP", "*C.ZIP", "*D.ZIP"});
+    std::size_t a = text.find("SYNC1:\r\n"), c = text.find("SYNC2:\r\n"), d = text.find("SYNC3:\r\n");
+    ASSERT_NE(d, std::string::npos);
+    EXPECT_LT(text.find("Downloading A.ZIP"), a);
+    EXPECT_LT(a, text.find("Downloading C.ZIP"));
+    EXPECT_LT(text.find("Downloading C.ZIP"), c);
+    EXPECT_LT(c, text.find("Downloading D.ZIP"));
+    EXPECT_LT(text.find("Downloading D.ZIP"), d);
+    EXPECT_NE(text.find("\r\nNEXT3:\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("B.ZIP"), std::string::npos);
+}
+
+TEST_F(ScriptWriter, LabelsStayUniqueBeyondSixteenBits)
+{
+    std::vector<std::string> lines(32770, "*F.ZIP");
+    std::string text = script_for(lines);
+    EXPECT_NE(text.find("\r\nSYNC32768:\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nNEXT32770:\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("SYNC-"), std::string::npos);
+}
+
+struct OptionCase {
+    const char *what;
+    void (*change)(SettingsRecord &);
+    const char *present;  // a script line that must be there, or null
+    const char *absent;   // one that must not, or null
+};
+
+class ScriptOptions : public ScriptWriter, public testing::WithParamInterface<OptionCase> {};
+
+TEST_P(ScriptOptions, ChangeTheScriptAsTheSettingSays)
+{
+    GetParam().change(settings);
+    std::string text = script_for({"*" + foo_line});
+    if (GetParam().present != nullptr) {
+        EXPECT_NE(text.find(crlf(GetParam().present)), std::string::npos) << text;
+    }
+    if (GetParam().absent != nullptr) {
+        EXPECT_EQ(text.find(crlf(GetParam().absent)), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, ScriptOptions,
+    testing::Values(
+        OptionCase{"window_download", [](SettingsRecord &) {}, "\nDOWNLOAD O \\DOWNLOAD\\FOO.ZIP\n", "DOWNLD"},
+        OptionCase{"status_line_download", [](SettingsRecord &s) { set(s.transfer_display, "L"); },
+                   "\nDOWNLD O \\DOWNLOAD\\FOO.ZIP\n", "DOWNLOAD O"},
+        OptionCase{"window_upload", [](SettingsRecord &s) { set(s.direction, "U"); },
+                   "\nUPLOAD O \\UPLOAD\\FOO.ZIP\n", "Downloading"},
+        OptionCase{"lower_case_d_uploads", [](SettingsRecord &s) { set(s.direction, "d"); },
+                   "\nSEND \"U FOO.ZIP O^M\"\n", "Downloading"},
+        OptionCase{"lower_case_protocol", [](SettingsRecord &s) { set(s.protocol, "z"); },
+                   "\nSEND \"D FOO.ZIP Z^M\"\nWAITFOR \"Aborts Transfer\"\nDOWNLOAD z \\DOWNLOAD\\FOO.ZIP\n", nullptr},
+        OptionCase{"empty_directory", [](SettingsRecord &s) { set(s.download_dir, ""); },
+                   "\nDOWNLOAD O \\FOO.ZIP\n", nullptr},
+        OptionCase{"directory_with_dollar", [](SettingsRecord &s) { set(s.download_dir, "\\$D  "); },
+                   "\nDOWNLOAD O \\$$D\\FOO.ZIP\n", nullptr},
+        OptionCase{"manual_start", [](SettingsRecord &) {}, nullptr, "DIAL"},
+        OptionCase{"automatic_start", [](SettingsRecord &s) { set(s.start_mode, "a"); },
+                   "LISTMULE\nDIAL \"\"\nSCRIPT QM_PCB.SCR\n\n; ***Code", "WAITUNTIL"},
+        OptionCase{"no_logoff", [](SettingsRecord &s) { set(s.auto_logoff, "X"); }, nullptr, "g^M"},
+        OptionCase{"logoff", [](SettingsRecord &s) { set(s.auto_logoff, "y"); },
+                   "\nBEEP 400\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"", nullptr}),
+    [](const testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.what); });
+
+TEST_F(ScriptWriter, ScriptWithoutLogoffEndsWithTheBeep)
+{
+    std::string text = script_for({"*" + foo_line});
+    EXPECT_EQ(text.substr(text.size() - 10), "\r\nBEEP 400");
+}
+
+TEST_F(ScriptWriter, OldPcboardAnswerDoesNotChangeTheScript)
+{
+    set(settings.old_pcboard, "Y");
+    std::string with_yes = script_for({"*" + foo_line});
+    set(settings.old_pcboard, "N");
+    EXPECT_EQ(script_for({"*" + foo_line}), with_yes);
+}
+
+TEST_F(ScriptWriter, AutomaticStartWaitsAndDialsTheGivenEntry)
+{
+    set(settings.start_mode, "A");
+    AutoStartEntry entry;
+    entry.start_time = "23:30:00";
+    entry.dial_entry = "$BOARD";
+    ASSERT_EQ(write_script(Lines({"X.ZIP"}), settings, entry).status, 0);
+    EXPECT_EQ(script(), crlf("\n;***** QModem Script file produced by LISTMULE\n\nWAITUNTIL 23:30:00"
+                             "\nDIAL \"$$BOARD\"\nSCRIPT QM_PCB.SCR\n\nSEND \"^M\"\nBEEP 400"));
+    entry.start_time = "00:00:00";
+    ASSERT_EQ(write_script(Lines({"X.ZIP"}), settings, entry).status, 0);
+    EXPECT_EQ(script().find("WAITUNTIL"), std::string::npos);
+}
+
+TEST_F(ScriptWriter, ListFileTakesMarkedLinesWithTheirContinuationLines)
+{
+    script_for({"*FOO.ZIP  1  first", "   | second", "| third", "BAR.ZIP  2  not this", "*LAST.ZIP  3", ""});
+    EXPECT_EQ(list(), crlf("FOO.ZIP  1  first\n   | second\n| third\nLAST.ZIP  3\n\n"));
+    // A second run appends.
+    script_for({"*AGAIN.ZIP"});
+    EXPECT_EQ(list(), crlf("FOO.ZIP  1  first\n   | second\n| third\nLAST.ZIP  3\n\nAGAIN.ZIP\n"));
+}
+
+TEST_F(ScriptWriter, ListFileOnlyWhenAskedFor)
+{
+    set(settings.make_list, "n");
+    script_for({"*FOO.ZIP"});
+    EXPECT_FALSE(file_exists("listmule.lst"));
+    set(settings.make_list, "X");
+    script_for({"*FOO.ZIP"});
+    EXPECT_EQ(list(), crlf("FOO.ZIP\n"));
+}
+
+TEST_F(ScriptWriter, FileNamesIgnoreCaseTrailingBlanksAndTakeBackslashes)
+{
+    write_file("LISTMULE.SCR", "old script");
+    write_file("LISTMULE.LST", crlf("OLD.ZIP\n"));
+    script_for({"*FOO.ZIP"});  // the defaults: lower-case names padded with blanks
+    EXPECT_EQ(read_file("LISTMULE.LST"), crlf("OLD.ZIP\nFOO.ZIP\n"));
+    EXPECT_NE(read_file("LISTMULE.SCR").find("FOO.ZIP"), std::string::npos);
+    EXPECT_FALSE(file_exists("listmule.scr") && file_exists("listmule.lst"));
+
+    std::filesystem::create_directory("out");
+    set(settings.script_name, "out\\RUN.SCR   ");
+    set(settings.list_name, "out\\RUN.LST");
+    script_for({"*BAR.ZIP"});
+    EXPECT_NE(read_file("out/RUN.SCR").find("BAR.ZIP"), std::string::npos);
+    EXPECT_EQ(read_file("out/RUN.LST"), crlf("BAR.ZIP\n"));
+}
+
+class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<const char *> {};
+
+TEST_P(UnsafeNames, GetNoBlockButStayInTheList)
+{
+    std::string name = GetParam();
+    Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.said, "Skipped unsafe file name: " + name + "\n");
+    std::string text = script();
+    EXPECT_NE(text.find("Downloading SAFE1.ZIP ***\r\nWHEN\r\nTIMEOUT 10 SYNC1\r\n"), std::string::npos);
+    EXPECT_NE(text.find("Downloading SAFE2.ZIP ***\r\nWHEN\r\nTIMEOUT 10 SYNC2\r\n"), std::string::npos);
+    EXPECT_EQ(text.find("SYNC3"), std::string::npos);
+    EXPECT_EQ(list(), crlf("SAFE1.ZIP  1\n" + name + " 12  bad\nSAFE2.ZIP  2\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
+                         testing::Values("", ".", "..", "../ETC.ZIP", "DIR/F.ZIP", "DIR\\F.ZIP", "C:F.ZIP",
+                                         "A\"B.ZIP", "A^MB.ZIP", "A*.ZIP", "A?.ZIP", "A,B.ZIP", "A;B.ZIP",
+                                         "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
+
+TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled)
+{
+    std::string name = "!#$%&'()-@_`{}~.Z9";
+    Outcome run = write_script(Lines({"*" + name + " 1"}), settings);
+    EXPECT_EQ(run.said, "");
+    EXPECT_NE(script().find("\r\nSEND \"D !#$$%&'()-@_`{}~.Z9 O^M\"\r\n"), std::string::npos);
+    EXPECT_NE(script().find("\r\nDOWNLOAD O \\DOWNLOAD\\!#$$%&'()-@_`{}~.Z9\r\n"), std::string::npos);
+}
+
+// Lowers the largest file this process may write, so writes fail for real.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_;
+    void (*old_handler_)(int);
+};
+
+class ScriptFailures : public ScriptWriter {
+protected:
+    void SetUp() override
+    {
+        write_file("listmule.scr", "old script");
+        write_file("listmule.lst", "old list\r\n");
+        write_file("plain", "x");
+    }
+    // Both files as they were, and no temporary left behind.
+    void expect_untouched()
+    {
+        EXPECT_EQ(script(), "old script");
+        EXPECT_EQ(list(), "old list\r\n");
+        std::size_t entries = 0;
+        for (const auto &entry : std::filesystem::directory_iterator("."))
+            entries += entry.path().filename().string()[0] == '.' ? 100 : 1;
+        EXPECT_EQ(entries, 3u);
+    }
+    Outcome run_marked() { return write_script(Lines({"*" + foo_line}), settings); }
+};
+
+TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
+{
+    std::filesystem::create_directory("made.scr");
+    set(settings.script_name, "made.scr   ");
+    EXPECT_EQ(run_marked().said, "Error opening: made.scr   ");
+    set(settings.script_name, "plain/run.scr");
+    Outcome run = run_marked();
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.said, "Error opening: plain/run.scr");
+    std::filesystem::remove("made.scr");
+    expect_untouched();
+}
+
+TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
+{
+    set(settings.list_name, "plain/run.lst");
+    Outcome run = run_marked();
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.said, "Error opening: plain/run.lst");
+    expect_untouched();
+}
+
+TEST_F(ScriptFailures, FullDeviceAsScriptOrList)
+{
+    set(settings.script_name, "/dev/full");
+    Outcome run = run_marked();
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.said, "Error writing: /dev/full");
+    expect_untouched();
+
+    settings = listmule_defaults;
+    set(settings.list_name, "/dev/full");
+    run = run_marked();
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.said, "Error writing: /dev/full");
+    expect_untouched();
+}
+
+TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
+{
+    std::vector<std::string> lines(200, "*" + foo_line);
+    Outcome run;
+    {
+        FileSizeLimit limit(4096);
+        run = write_script(Lines(lines), settings);
+    }
+    EXPECT_EQ(run.status, -1);
+    EXPECT_EQ(run.said, "Error writing: listmule.scr                           ");
+    expect_untouched();
+}
+
+}  // namespace
