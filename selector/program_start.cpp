@@ -19,8 +19,9 @@ namespace {
 
 constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
 constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
-// Bordered (style 1), with a cursor and the explode effect, created hidden.
-constexpr uint16_t HIDDEN_WINDOW_FLAGS = 0x202A;
+constexpr uint16_t BORDER_STYLE_SINGLE = 0x0020;
+// The other five are created hidden, to appear only when shown.
+constexpr uint16_t HIDDEN_WINDOW_FLAGS = WF_BORDER | WF_CURSOR | BORDER_STYLE_SINGLE | WF_EFFECT_EXPLODE;
 
 void reset_program_state() {
     settings = listmule_defaults;
@@ -38,7 +39,6 @@ void show_banner() {
 std::string list_path(int argc, char** argv, FILE* console_input) {
     if (argc > 1) return argv[1];
     console_write("\nPlease enter file containing PCBoard file list:");
-    std::fflush(stdout);
     return read_word(console_input);
 }
 
@@ -111,7 +111,6 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     start_windows(1);
     create_program_windows();
     read_settings(settings);
-    select_window(form_window);
     show_splash();
     load_file_list(list_file, screen_out_of_memory_notice);
     set_program_keys();

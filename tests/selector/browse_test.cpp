@@ -210,4 +210,42 @@ TEST_F(ListMuleRun, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
     EXPECT_EQ(files, std::vector<std::string>{"files.lst"});
 }
 
+struct ScrollCase {
+    int16_t top, bottom, direction, count;
+    int16_t result;
+    const char* rows;  // first character of each of the five rows; '.' blank
+};
+
+TEST(ScrollWindowRows, MovesTheClampedBandAndBlanksWhatItLeaves) {
+    const ScrollCase cases[] = {
+        {0, 4, 1, 1, 0, "BCDE."},   {0, 4, 2, 1, 0, ".ABCD"},  {1, 3, 1, 1, 0, "ACD.E"},
+        {1, 3, 2, 2, 0, "A..BE"},   {0, 4, 1, 9, 0, "E...."},  {-3, 99, 2, 1, 0, ".ABCD"},
+        {0, 4, 1, 0, 0, "ABCDE"},   {3, 1, 1, 1, -1, "ABCDE"}, {0, 4, 3, 1, -2, "ABCDE"},
+        {0, 4, 0, 1, -2, "ABCDE"},
+    };
+    for (const ScrollCase& c : cases) {
+        platform_select(DEVICE_MEMORY);
+        memory_screen_reset();
+        reset_window_library();
+        const int16_t window = create_window_ex(0, 0, 4, 9, "", WF_VISIBLE, 0, 0);
+        for (int16_t row = 0; row < 5; ++row) {
+            const char text[] = {static_cast<char>('A' + row), 'x', '\0'};
+            print_at(row, 0, text);
+        }
+        EXPECT_EQ(scroll_window_rows(window, c.top, c.bottom, c.direction, c.count), c.result);
+        const WindowRecord* record = get_window_record(window);
+        for (int row = 0; row < 5; ++row) {
+            const char expected = c.rows[row] == '.' ? ' ' : c.rows[row];
+            EXPECT_EQ(memory_char_at(row, 0), expected)
+                << "rows " << c.top << "-" << c.bottom << " direction " << c.direction
+                << " count " << c.count << ", screen row " << row;
+            EXPECT_EQ(record->buffer[row * 10 * 2], expected) << "buffer row " << row;
+            if (expected == ' ') {
+                EXPECT_EQ(record->buffer[row * 10 * 2 + 3], record->clear_attr);
+            }
+        }
+    }
+    reset_window_library();
+}
+
 }  // namespace
