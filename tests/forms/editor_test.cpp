@@ -112,6 +112,8 @@ const TextCase text_cases[] = {
     {"an empty text takes no typing", "xxx", "", 0, 0, {'a', BS, DEL, ENTER}, "", ENTER, 3, 0},
 };
 
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
+
 class TextEditTable : public EditorTest, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextEditTable, KeysGiveTextAndResult) {
@@ -210,6 +212,8 @@ const NumberCase number_cases[] = {
     {"currency picture", "$####.##", 12.5, 0, {'3', ENTER}, "  123.50", ENTER, 0, 0},
     {"auto exit once full", "##", 0, FF_AUTO_EXIT, typed("12z"), "12", ENTER, 0, 1},
     {"auto exit in the fraction", "#.##", 0, FF_AUTO_EXIT, {'.', '1', '2', 'z'}, "0.12", ENTER, 0, 1},
+    {"a full field with auto exit still takes keys", "####", 1234, FF_AUTO_EXIT, {BS, '5', 'z'}, "1235", ENTER, 0, 1},
+    {"full with a separator", "##,###", 12345, 0, typed("6\r"), " 12345", ENTER, 1, 0},
     {"clear on the first digit", "####", 1234, FF_CLEAR_ON_TYPE, typed("5\r"), "   5", ENTER, 0, 0},
     {"a first 0 only clears", "####", 1234, FF_CLEAR_ON_TYPE, typed("07\r"), "   7", ENTER, 0, 0},
     {"clear on the first sign", "-####", 1234, FF_CLEAR_ON_TYPE, {'-', ENTER}, "    -", ENTER, 0, 0},
@@ -219,6 +223,8 @@ const NumberCase number_cases[] = {
     {"a digit in a filled last place is ignored", "##.##", 1.25, 0, {'.', '9', ENTER}, " 1.25", ENTER, 0, 0},
     {"no digits without the access level", "####", 5, 90, {'1', BS, '.', ENTER}, "   5", ENTER, 3, 0},
 };
+
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 class NumberEditTable : public EditorTest, public ::testing::WithParamInterface<NumberCase> {};
 
@@ -260,6 +266,16 @@ TEST_F(EditorTest, PictureStartingWithPointEditsOnlyTheFraction) {
     keys({'1', '2', '.', BS, BS, '4', ENTER});
     EXPECT_EQ(ENTER, edit_numeric(form, field));
     EXPECT_STREQ(".40", field->text) << "the point key stays in the fraction";
+}
+
+TEST_F(EditorTest, FractionOnlyFieldNeedsTheAccessLevelToo) {
+    std::strcpy(text_var, ".00");
+    Field* field = define(text_var, ".##", FF_TEXT | 90);
+    keys({'1', BS, ENTER});
+    const int bells = memory_bell_count();
+    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    EXPECT_STREQ(".00", field->text);
+    EXPECT_EQ(2, memory_bell_count() - bells);
 }
 
 TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {

@@ -230,6 +230,29 @@ TEST_F(PickListTest, PopupIsMovedBackOntoTheScreen) {
     EXPECT_EQ(79, view.record.right);
 }
 
+// The screen as it was when Enter reached the popup.
+std::vector<uint8_t> screen_at_enter;
+int16_t watch_enter(int16_t key) {
+    if (key == ENTER) screen_at_enter.assign(video_memory(), video_memory() + 4000);
+    return key;
+}
+
+TEST_F(PickListTest, LongListScrollsToTheHighlightAndMarksThePosition) {
+    ChoiceItem* list = numbered_list("0 0 5 T", 12);  // rows 1-5 inside the border
+    key_filter = watch_enter;
+    keys({CTRL_END, CTRL_END, ENTER});
+    ChoiceItem* picked = nullptr;
+    EXPECT_EQ(11, pick_from_list(list, &picked));
+    ASSERT_FALSE(screen_at_enter.empty());
+    auto ch = [](int r, int c) { return screen_at_enter[(r * 80 + c) * 2]; };
+    auto attr = [](int r, int c) { return screen_at_enter[(r * 80 + c) * 2 + 1]; };
+    std::string bottom_row;
+    for (int c = 1; c <= 8; ++c) bottom_row += char(ch(5, c));
+    EXPECT_EQ("entry 11", bottom_row) << "the view follows the highlight";
+    EXPECT_NE(attr(5, 1), attr(4, 1)) << "entry 11 highlighted, entry 10 not";
+    EXPECT_EQ(border_sets[0][10], ch(4, 0)) << "position mark on the left border";
+}
+
 TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
     ChoiceItem* list = numbered_list("5 5 1 T", 3);
     key_filter = watch_popup;
