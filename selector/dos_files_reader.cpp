@@ -7,11 +7,6 @@ namespace {
 
 const char CTRL_Z = '\x1a';
 
-bool is_special(char c)
-{
-    return c == '\n' || c == '\r' || c == CTRL_Z;
-}
-
 }  // namespace
 
 bool DosTextReader::buffered(std::size_t count)
@@ -56,13 +51,22 @@ DosTextReader::Line DosTextReader::read_line(char *out, std::size_t limit)
             return {length, Stop::line_end};
         if (length == limit)
             return {length, Stop::limit};
-        // A CR here is not part of a line end, so it is stored like any byte.
-        std::size_t run_end = pos_ + 1;
-        std::size_t run_limit = std::min(end_, pos_ + (limit - length));
-        while (run_end < run_limit && !is_special(buffer_[run_end]))
-            ++run_end;
-        std::memcpy(out + length, buffer_ + pos_, run_end - pos_);
-        length += run_end - pos_;
-        pos_ = run_end;
+        // Look two bytes past the room left, far enough to see a CR LF
+        // that follows the last character that fits.
+        std::size_t room = limit - length;
+        buffered(room + 2);
+        const char *start = buffer_ + pos_;
+        std::size_t window = std::min(end_ - pos_, room + 2);
+        const void *line_feed = std::memchr(start, '\n', window);
+        std::size_t text = line_feed ? static_cast<const char *>(line_feed) - start : window;
+        if (const void *ctrl_z = std::memchr(start, CTRL_Z, text))
+            text = static_cast<const char *>(ctrl_z) - start;
+        else if (line_feed && text > 0 && start[text - 1] == '\r')
+            --text;
+        // Any other CR is an ordinary character, copied with the rest.
+        std::size_t copied = std::min(text, room);
+        std::memcpy(out + length, start, copied);
+        length += copied;
+        pos_ += copied;
     }
 }

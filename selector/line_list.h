@@ -9,11 +9,13 @@ constexpr int FIRST_LINE_LIMIT = 79;      // the first line holds fewer
 constexpr int SIZE_COLUMN = 14;
 constexpr int DESCRIPTION_COLUMN = 33;
 
+// The mark sits beside the text, where it fills bytes that alignment would
+// waste: a million lines take 8 MB less.
 struct LineNode {
     char text[LINE_TEXT_SIZE];  // without its line end
+    int16_t marked;             // 1 when selected
     LineNode *prev;
     LineNode *next;
-    int16_t marked;             // 1 when selected
 };
 
 // First line of the loaded list; the list always has at least one line.
