@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -116,7 +118,8 @@ long peak_kib()
 
 int main()
 {
-    char path[] = "/tmp/bench-load-XXXXXX";
+    std::string name = (std::filesystem::temp_directory_path() / "bench-load-XXXXXX").string();
+    char *path = name.data();
     int fd = mkstemp(path);
     FILE *out = fdopen(fd, "wb");
     write_list(out);

@@ -15,8 +15,8 @@ class ScratchDir {
 public:
     ScratchDir()
     {
-        char pattern[] = "/tmp/selector-test-XXXXXX";
-        path_ = mkdtemp(pattern);
+        std::string pattern = (std::filesystem::temp_directory_path() / "selector-test-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
     }
     ~ScratchDir()
     {
