@@ -1,0 +1,59 @@
+#include <cstdio>
+
+#include "forms/forms.h"
+#include "screen/platform.h"
+#include "screen/screen.h"
+#include "selector/settings_form.h"
+#include "setup/setup.h"
+
+namespace {
+
+constexpr int16_t KEY_ESC = 27;
+constexpr int16_t KEY_PGUP = 329;
+constexpr int16_t KEY_PGDN = 337;
+
+SettingsRecord settings;
+int16_t form_window;
+
+// PgDn and PgUp step through the protocol list, and Ctrl-Enter there ends
+// the whole form as it does in every other field. The move key stays F2.
+void set_program_keys() {
+    key_list_next = KEY_PGDN;
+    key_list_prev = KEY_PGUP;
+    pick_accept_ends_form = 1;
+}
+
+int16_t edit_settings() {
+    // Built once; the form keeps pointers into it for as long as it lives.
+    static ChoiceItem* const protocols = build_protocol_list();
+    form_window = create_window(0, 0, 24, 79, MULESET_TITLE);
+    define_settings_form(settings, protocols, MULESET_OLD_PCBOARD_LABEL, true);
+    const int16_t key = read_fields();
+    close_window(form_window);
+    end_windows(1);
+    return key;
+}
+
+}  // namespace
+
+int muleset_run() {
+    settings = muleset_defaults;
+    console_printf("%s\n", MULESET_TITLE);
+    console_printf("Compiled on %s.\n\n", __DATE__);
+    set_program_keys();
+    start_windows(1);
+    if (edit_settings() == KEY_ESC) {
+        console_printf("%s\n", "ESC pressed...LISTMULE.CNF not modified!");
+        return 1;
+    }
+    complete_settings(settings);
+    // A file that could not be written completely is not put in place, so
+    // that counts as not created: the old file is still there unchanged.
+    if (write_settings(settings) != 0) {
+        console_printf("%s\n", "ERROR creating the file LISTMULE.CNF");
+        std::fflush(nullptr);
+        return 1;
+    }
+    console_printf("%s\n", "LISTMULE.CNF updated!\n");
+    return 0;
+}

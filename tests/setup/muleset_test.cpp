@@ -1,0 +1,244 @@
+// MULESET run in-process on the in-memory screen with scripted keys: the
+// form it shows, the settings file it writes and how it ends.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "../selector/selector_test_support.h"
+#include "forms/forms.h"
+#include "screen/platform.h"
+#include "screen/screen.h"
+#include "setup/setup.h"
+
+namespace {
+
+constexpr int ENTER = 13, ESC = 27, CTRL_ENTER = 10, DOWN = 336, PGDN = 337, DEL = 339, F2 = 316;
+
+std::string name_field(const std::string& text) {
+    std::string field = text;
+    field.resize(39, ' ');
+    return field + '\0';
+}
+std::string answer(const char* letter) { return std::string(letter) + '\0'; }
+
+// The file MULESET writes from its defaults, laid out by hand.
+const std::string DEFAULT_FILE = answer("D") + name_field("LISTMULE.SCR") + answer("Y") +
+                                 name_field("LISTMULE.LST") + answer("N") + answer("O") +
+                                 name_field("\\UPLOAD") + name_field("\\DOWNLOAD") + answer("M") +
+                                 answer("W") + answer("N");
+
+// Offsets and sizes of the fields in the file.
+struct Place {
+    std::size_t offset, size;
+};
+constexpr Place DIRECTION{0, 2}, SCRIPT_NAME{2, 40}, LIST_NAME{44, 40}, PROTOCOL{86, 2},
+    UPLOAD_DIR{88, 40}, DOWNLOAD_DIR{128, 40};
+
+std::string field_of(const std::string& file, Place place) {
+    return file.size() >= place.offset + place.size ? file.substr(place.offset, place.size) : "";
+}
+
+// Keys that blank a 39-wide field from its first position.
+std::vector<int> blank_field() { return std::vector<int>(39, DEL); }
+std::vector<int> typed(const std::string& text) { return {text.begin(), text.end()}; }
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+struct ScreenAtKey {
+    std::vector<uint8_t> chars, attrs;
+    int16_t move_key, key_list_next, key_list_prev, pick_accept_ends_form;
+    int16_t text_attr, inactive_field_attr;  // of the current window
+    std::string text(int row, int col, std::size_t length) const {
+        return std::string(chars.begin() + row * 80 + col, chars.begin() + row * 80 + col + length);
+    }
+};
+
+class MulesetRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        platform_select(DEVICE_MEMORY);
+        memory_screen_reset();
+        reset_window_library();
+        key_queue_count = 0;
+        screens().clear();
+        key_filter = look_at_screen;
+    }
+    void TearDown() override {
+        key_filter = nullptr;
+        key_list_next = 335;
+        key_list_prev = 327;
+        pick_accept_ends_form = 0;
+        memory_clear_input();
+        reset_window_library();
+    }
+
+    // Runs the program with the keys; then the input runs out, which reads
+    // as ESC. Keeps the standard output in `out`.
+    int run(const std::vector<int>& keys) {
+        for (int key : keys) memory_feed_key(key);
+        testing::internal::CaptureStdout();
+        const int status = muleset_run();
+        std::fflush(stdout);
+        out = testing::internal::GetCapturedStdout();
+        return status;
+    }
+    std::string settings_file() const { return read_file(here.dir() / "LISTMULE.CNF"); }
+
+    static std::vector<ScreenAtKey>& screens() {
+        static std::vector<ScreenAtKey> all;
+        return all;
+    }
+
+    InScratchDir here;
+    std::string out;
+
+private:
+    static int16_t look_at_screen(int16_t key) {
+        const WindowRecord& w = window_table[current_window];
+        ScreenAtKey s{{}, {}, move_key, key_list_next, key_list_prev, pick_accept_ends_form,
+                      w.text_attr, w.inactive_field_attr};
+        for (int row = 0; row < 25; ++row) {
+            for (int col = 0; col < 80; ++col) {
+                s.chars.push_back(memory_char_at(row, col));
+                s.attrs.push_back(memory_attr_at(row, col));
+            }
+        }
+        screens().push_back(s);
+        return key;
+    }
+};
+
+const std::string BANNER = std::string("MULESET  Version 1.8\nCompiled on ") + __DATE__ + ".\n\n";
+
+TEST_F(MulesetRun, AcceptedUnchangedWritesTheDefaultsByteForByte) {
+    EXPECT_EQ(0, run({CTRL_ENTER}));
+    EXPECT_EQ(DEFAULT_FILE, settings_file());
+    EXPECT_EQ(BANNER + "LISTMULE.CNF updated!\n\n", out);
+}
+
+TEST_F(MulesetRun, EnterThroughEveryFieldAlsoAccepts) {
+    EXPECT_EQ(0, run(std::vector<int>(4, ENTER) + std::vector<int>{DOWN} + std::vector<int>(6, ENTER)));
+    EXPECT_EQ(DEFAULT_FILE, settings_file()) << "Down leaves the popup without a pick";
+}
+
+TEST_F(MulesetRun, ShowsItsOwnFormInOneWindow) {
+    write_file(here.dir() / "LISTMULE.CNF", std::string(174, 'Q'));
+    run({ESC});
+    ASSERT_FALSE(screens().empty());
+    const ScreenAtKey& s = screens().front();
+    EXPECT_EQ("MULESET  Version 1.8", s.text(0, 30, 20)) << "title centred on the top border";
+    EXPECT_EQ("Are you using a PCBoard version < 14.0 ? N", s.text(22, 3, 42));
+    EXPECT_EQ("Name of file to store script in ? LISTMULE.SCR", s.text(4, 3, 46))
+        << "the program's defaults, not the file's values";
+    EXPECT_EQ("Transfer protocol ? O", s.text(10, 3, 21));
+    ASSERT_NE(s.text_attr, s.inactive_field_attr);
+    EXPECT_EQ(s.text_attr, s.attrs[10 * 80 + 23]) << "the code is printed over its field";
+    EXPECT_EQ(s.inactive_field_attr, s.attrs[22 * 80 + 44]);
+    EXPECT_EQ(F2, s.move_key) << "F2 still moves the window";
+    EXPECT_EQ(PGDN, s.key_list_next);
+    EXPECT_EQ(329, s.key_list_prev);
+    EXPECT_EQ(1, s.pick_accept_ends_form);
+}
+
+struct EditCase {
+    const char* what;
+    std::vector<int> keys;  // from the first field; the form is then accepted
+    Place place;
+    std::string stored;
+};
+
+// Fields in reading order: direction, script name, make list, list name,
+// protocol, download directory, upload directory, ...
+const std::vector<int> TO_SCRIPT = {ENTER};
+const std::vector<int> TO_LIST = {ENTER, ENTER, ENTER};
+const std::vector<int> TO_PROTOCOL = {ENTER, ENTER, ENTER, ENTER};
+const std::vector<int> TO_DOWNLOAD = TO_PROTOCOL + std::vector<int>{ENTER};
+const std::vector<int> TO_UPLOAD = TO_DOWNLOAD + std::vector<int>{ENTER};
+
+class MulesetEdit : public MulesetRun, public ::testing::WithParamInterface<EditCase> {};
+
+TEST_P(MulesetEdit, StoresTheEditedValueWithItsDefault) {
+    const EditCase& c = GetParam();
+    EXPECT_EQ(0, run(c.keys + std::vector<int>{CTRL_ENTER}));
+    const std::string file = settings_file();
+    ASSERT_EQ(174u, file.size());
+    EXPECT_EQ(c.stored, field_of(file, c.place).substr(0, c.stored.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MulesetEdit,
+    ::testing::Values(
+        EditCase{"letter in capitals", {'u'}, DIRECTION, answer("U")},
+        EditCase{"name without dot", TO_SCRIPT + typed("myfile") + std::vector<int>(6, DEL),
+                 SCRIPT_NAME, std::string("MYFILE.SCR") + '\0'},
+        EditCase{"blank name", TO_SCRIPT + blank_field(), SCRIPT_NAME,
+                 std::string("LISTMULE.SCR") + '\0'},
+        EditCase{"list name without dot", TO_LIST + typed("picks") + blank_field(), LIST_NAME,
+                 std::string("PICKS.LST") + '\0'},
+        EditCase{"blank list name", TO_LIST + blank_field(), LIST_NAME,
+                 std::string("LISTMULE.LST") + '\0'},
+        EditCase{"protocol picked", TO_PROTOCOL + std::vector<int>(9, PGDN) + std::vector<int>{ENTER},
+                 PROTOCOL, answer("K")},
+        EditCase{"blank download directory", TO_DOWNLOAD + blank_field(), DOWNLOAD_DIR,
+                 std::string("\\download") + '\0'},
+        EditCase{"blank upload directory", TO_UPLOAD + blank_field(), UPLOAD_DIR,
+                 std::string("\\upload") + '\0'},
+        EditCase{"directory kept with its blanks", TO_UPLOAD + typed("\\in") + std::vector<int>(4, DEL),
+                 UPLOAD_DIR, name_field("\\IN")}),
+    [](const testing::TestParamInfo<EditCase>& info) {
+        std::string name = info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
+    EXPECT_EQ(0, run(std::vector<int>{'u', ENTER, 'x', ENTER, ENTER, ENTER, CTRL_ENTER}));
+    const std::string file = settings_file();
+    EXPECT_EQ(answer("U"), field_of(file, DIRECTION));
+    EXPECT_EQ(name_field("XISTMULE.SCR"), field_of(file, SCRIPT_NAME));
+    EXPECT_EQ(answer("O"), field_of(file, PROTOCOL));
+}
+
+TEST_F(MulesetRun, EscapeLeavesTheOldFileAsItWas) {
+    const std::string old_file = "old settings, not MULESET's";
+    write_file(here.dir() / "LISTMULE.CNF", old_file);
+    EXPECT_EQ(1, run({'u', ENTER, 'x', ESC}));
+    EXPECT_EQ(old_file, settings_file());
+    EXPECT_EQ(BANNER + "ESC pressed...LISTMULE.CNF not modified!\n", out);
+}
+
+TEST_F(MulesetRun, EscapeWithoutAFileCreatesNone) {
+    EXPECT_EQ(1, run({ESC}));
+    EXPECT_FALSE(file_exists(here.dir() / "LISTMULE.CNF"));
+}
+
+TEST_F(MulesetRun, SettingsFileThatCannotBeCreatedIsReported) {
+    ASSERT_EQ(0, mkdir((here.dir() / "LISTMULE.CNF").c_str(), 0755));
+    EXPECT_EQ(1, run({CTRL_ENTER}));
+    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF\n", out);
+}
+
+TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
+    const std::string old_file(174, 'Q');
+    write_file(here.dir() / "LISTMULE.CNF", old_file);
+    rlimit old_limit;
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit small = old_limit;
+    small.rlim_cur = 100;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
+    const int status = run({CTRL_ENTER});
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+    EXPECT_EQ(1, status);
+    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF\n", out);
+    EXPECT_EQ(old_file, settings_file());
+}
+
+}  // namespace
