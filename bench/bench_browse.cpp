@@ -86,7 +86,9 @@ double first_page_ms(const std::string& program, const std::string& dir) {
   auto start = std::chrono::steady_clock::now();
   TerminalSession t(program, options);
   bool shown = t.wait_for([&] {
-    return t.row_contains(24, "LISTMULE  Version 4.0") && t.row_contains(23, "FILE000024.ZIP");
+    std::string last_row = t.row_text(23);
+    return t.row_contains(24, "LISTMULE  Version 4.0") && last_row.size() > 3 &&
+           last_row.compare(last_row.size() - 3, 3, " 24") == 0;
   });
   double elapsed = ms_since(start);
   if (!shown) {

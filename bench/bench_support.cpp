@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,11 +65,31 @@ long printed_cells(const std::string& bytes) {
   return cells;
 }
 
+// Lines vary as a real list's do (names, sizes, dates, descriptions of
+// different lengths), so that consecutive pages share little.
 bool write_file_list(const std::string& path, long lines) {
+  static const char* const words[] = {"text",   "file",    "utility", "games",  "CP/M",    "source",
+                                      "the",    "archive", "listing", "BBS",    "program", "with",
+                                      "update", "disk",    "catalogue", "user", "group",   "notes"};
   std::FILE* out = std::fopen(path.c_str(), "wb");
   if (!out) return false;
+  uint32_t seed = 12345;
+  auto next = [&](uint32_t range) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % range;
+  };
   for (long n = 1; n <= lines; n++) {
-    std::fprintf(out, "FILE%06ld.ZIP %8ld  01-27-94  Benchmark file number %ld\r\n", n, n * 37 % 900000 + 100, n);
+    char name[13];
+    int length = 3 + int(next(6));
+    for (int i = 0; i < length; i++) name[i] = char('A' + next(26));
+    std::snprintf(name + length, sizeof name - size_t(length), ".%c%c%c", 'A' + next(26), 'A' + next(26), 'A' + next(26));
+    std::string description;
+    for (int w = 1 + int(next(7)); w > 0; w--) {
+      std::string word = words[next(18)];
+      if (description.size() + word.size() < 38) description += word + " ";
+    }
+    std::fprintf(out, "%-12s %9u  %02u-%02u-%02u  %s%ld\r\n", name, 100 + next(900000), 1 + next(12), 1 + next(28),
+                 80 + next(15), description.c_str(), n);
   }
   return std::fclose(out) == 0;
 }

@@ -22,7 +22,8 @@ KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys
 // control characters.
 long printed_cells(const std::string& bytes);
 
-// Writes a file list in the board's layout: `lines` numbered file lines.
+// Writes a file list in the board's layout: `lines` file lines, each ending
+// with its number.
 bool write_file_list(const std::string& path, long lines);
 
 // A fresh temporary directory, removed when the object goes.
