@@ -287,6 +287,17 @@ TEST(Listmule, EscapeEndsWithStatusOneWritingNothing) {
   EXPECT_EQ(t.row_text(4), "Please enter file containing PCBoard file list:list.lst");
 }
 
+TEST(Listmule, LeavesByTheEscapePathWhenTheTerminalGoesAway) {
+  TerminalSession t(LISTMULE_PATH, with_list(numbered_list(30)));
+  ASSERT_TRUE(t.wait_idle()) << t.failure();
+  t.send_key(VTERM_KEY_INS);
+  ASSERT_TRUE(t.wait_idle()) << t.failure();
+  t.hang_up();
+  ASSERT_TRUE(t.wait_exit()) << t.failure();
+  EXPECT_EQ(t.exit_status(), 1);
+  EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
+}
+
 TEST(Listmule, UsesTheTopLeftOfALargerTerminal) {
   TerminalSession t(LISTMULE_PATH, with_list(numbered_list(50), 40, 100));
   ASSERT_TRUE(t.wait_idle()) << t.failure();
