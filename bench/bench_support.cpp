@@ -12,107 +12,110 @@
 namespace fs = std::filesystem;
 
 std::string built_program(const std::string& relative) {
-  std::error_code error;
-  fs::path self = fs::read_symlink("/proc/self/exe", error);
-  if (error) return relative;
-  return (self.parent_path().parent_path() / relative).string();
+    std::error_code error;
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (error) return relative;
+    return (self.parent_path().parent_path() / relative).string();
 }
 
 std::string installed_program(const std::string& name) {
-  const char* path = std::getenv("PATH");
-  std::istringstream dirs(path ? path : "/usr/bin:/bin");
-  std::string dir;
-  while (std::getline(dirs, dir, ':')) {
-    std::string candidate = dir + "/" + name;
-    if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
-  }
-  return "";
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "/usr/bin:/bin");
+    std::string dir;
+    while (std::getline(dirs, dir, ':')) {
+        std::string candidate = dir + "/" + name;
+        if (!dir.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return "";
 }
 
 KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys) {
-  size_t start = session.bytes_received();
-  for (VTermKey key : keys) session.send_key(key);
-  KeyCost cost;
-  if (!session.wait_idle()) {
-    std::fprintf(stderr, "%s\n", session.failure().c_str());
+    size_t start = session.bytes_received();
+    for (VTermKey key : keys) session.send_key(key);
+    KeyCost cost;
+    if (!session.wait_idle()) {
+        std::fprintf(stderr, "%s\n", session.failure().c_str());
+        return cost;
+    }
+    std::string sent = session.output().substr(start);
+    cost.bytes = long(sent.size());
+    cost.cells = printed_cells(sent);
     return cost;
-  }
-  std::string sent = session.output().substr(start);
-  cost.bytes = long(sent.size());
-  cost.cells = printed_cells(sent);
-  return cost;
 }
 
 long printed_cells(const std::string& bytes) {
-  long cells = 0;
-  for (size_t i = 0; i < bytes.size(); i++) {
-    unsigned char b = bytes[i];
-    if (b == 0x1b && i + 1 < bytes.size()) {
-      char kind = bytes[++i];
-      if (kind == '[') {
-        while (++i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) {
+    long cells = 0;
+    for (size_t i = 0; i < bytes.size(); i++) {
+        unsigned char b = bytes[i];
+        if (b == 0x1b && i + 1 < bytes.size()) {
+            char kind = bytes[++i];
+            if (kind == '[') {
+                while (++i < bytes.size() && !(bytes[i] >= 0x40 && bytes[i] <= 0x7E)) {
+                }
+            } else if (kind == ']' || kind == 'P') {
+                while (++i < bytes.size() && bytes[i] != '\x07' &&
+                       !(bytes[i] == '\\' && bytes[i - 1] == '\x1b')) {
+                }
+            } else if (kind == '(' || kind == ')') {
+                i++;
+            }
+            continue;
         }
-      } else if (kind == ']' || kind == 'P') {
-        while (++i < bytes.size() && bytes[i] != '\x07' && !(bytes[i] == '\\' && bytes[i - 1] == '\x1b')) {
-        }
-      } else if (kind == '(' || kind == ')') {
-        i++;
-      }
-      continue;
+        if (b >= 0x20 && b != 0x7F && (b & 0xC0) != 0x80) cells++;
     }
-    if (b >= 0x20 && b != 0x7F && (b & 0xC0) != 0x80) cells++;
-  }
-  return cells;
+    return cells;
 }
 
 // Lines vary as a real list's do (names, sizes, dates, descriptions of
 // different lengths), so that consecutive pages share little.
 bool write_file_list(const std::string& path, long lines) {
-  static const char* const words[] = {"text",   "file",    "utility", "games",  "CP/M",    "source",
-                                      "the",    "archive", "listing", "BBS",    "program", "with",
-                                      "update", "disk",    "catalogue", "user", "group",   "notes"};
-  std::FILE* out = std::fopen(path.c_str(), "wb");
-  if (!out) return false;
-  uint32_t seed = 12345;
-  auto next = [&](uint32_t range) {
-    seed = seed * 1103515245u + 12345u;
-    return (seed >> 8) % range;
-  };
-  for (long n = 1; n <= lines; n++) {
-    char name[13];
-    int length = 3 + int(next(6));
-    for (int i = 0; i < length; i++) name[i] = char('A' + next(26));
-    std::snprintf(name + length, sizeof name - size_t(length), ".%c%c%c", 'A' + next(26), 'A' + next(26), 'A' + next(26));
-    std::string description;
-    for (int w = 1 + int(next(7)); w > 0; w--) {
-      std::string word = words[next(18)];
-      if (description.size() + word.size() < 38) description += word + " ";
+    static const char* const words[] = {"text",   "file",    "utility",   "games", "CP/M",    "source",
+                                        "the",    "archive", "listing",   "BBS",   "program", "with",
+                                        "update", "disk",    "catalogue", "user",  "group",   "notes"};
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t range) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % range;
+    };
+    for (long n = 1; n <= lines; n++) {
+        char name[13];
+        int length = 3 + int(next(6));
+        for (int i = 0; i < length; i++) name[i] = char('A' + next(26));
+        std::snprintf(name + length, sizeof name - size_t(length), ".%c%c%c", 'A' + next(26), 'A' + next(26),
+                      'A' + next(26));
+        std::string description;
+        for (int w = 1 + int(next(7)); w > 0; w--) {
+            std::string word = words[next(18)];
+            if (description.size() + word.size() < 38) description += word + " ";
+        }
+        std::fprintf(out, "%-12s %9u  %02u-%02u-%02u  %s%ld\r\n", name, 100 + next(900000), 1 + next(12),
+                     1 + next(28), 80 + next(15), description.c_str(), n);
     }
-    std::fprintf(out, "%-12s %9u  %02u-%02u-%02u  %s%ld\r\n", name, 100 + next(900000), 1 + next(12), 1 + next(28),
-                 80 + next(15), description.c_str(), n);
-  }
-  return std::fclose(out) == 0;
+    return std::fclose(out) == 0;
 }
 
 ScratchDir::ScratchDir() {
-  std::string pattern = (fs::temp_directory_path() / "bench-XXXXXX").string();
-  if (mkdtemp(pattern.data())) path_ = pattern;
+    std::string pattern = (fs::temp_directory_path() / "bench-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
 }
 
 ScratchDir::~ScratchDir() {
-  std::error_code ignored;
-  if (!path_.empty()) fs::remove_all(path_, ignored);
+    std::error_code ignored;
+    if (!path_.empty()) fs::remove_all(path_, ignored);
 }
 
 void print_table_head(const std::string& reference_name) {
-  std::printf("%-44s %12s %12s %12s  %s\n", "figure", "measured", reference_name.c_str(), "limit", "verdict");
+    std::printf("%-44s %12s %12s %12s  %s\n", "figure", "measured", reference_name.c_str(), "limit",
+                "verdict");
 }
 
 void print_figure(const std::string& what, double value, double reference, double limit) {
-  char reference_text[32] = "-";
-  char limit_text[32] = "-";
-  if (reference >= 0) std::snprintf(reference_text, sizeof reference_text, "%.1f", reference);
-  if (limit >= 0) std::snprintf(limit_text, sizeof limit_text, "%.1f", limit);
-  const char* verdict = value < 0 ? "not measured" : limit < 0 ? "" : value <= limit ? "within" : "OVER";
-  std::printf("%-44s %12.1f %12s %12s  %s\n", what.c_str(), value, reference_text, limit_text, verdict);
+    char reference_text[32] = "-";
+    char limit_text[32] = "-";
+    if (reference >= 0) std::snprintf(reference_text, sizeof reference_text, "%.1f", reference);
+    if (limit >= 0) std::snprintf(limit_text, sizeof limit_text, "%.1f", limit);
+    const char* verdict = value < 0 ? "not measured" : limit < 0 ? "" : value <= limit ? "within" : "OVER";
+    std::printf("%-44s %12.1f %12s %12s  %s\n", what.c_str(), value, reference_text, limit_text, verdict);
 }

@@ -13,8 +13,8 @@ std::string built_program(const std::string& relative);
 std::string installed_program(const std::string& name);
 
 struct KeyCost {
-  long bytes = -1;  // -1: the program did not come back to wait for input
-  long cells = -1;  // characters printed, outside escape sequences
+    long bytes = -1;  // -1: the program did not come back to wait for input
+    long cells = -1;  // characters printed, outside escape sequences
 };
 // What the program sends for `keys`, up to its next wait for input.
 KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys);
@@ -28,13 +28,13 @@ bool write_file_list(const std::string& path, long lines);
 
 // A fresh temporary directory, removed when the object goes.
 class ScratchDir {
- public:
-  ScratchDir();
-  ~ScratchDir();
-  const std::string& path() const { return path_; }
+public:
+    ScratchDir();
+    ~ScratchDir();
+    const std::string& path() const { return path_; }
 
- private:
-  std::string path_;
+private:
+    std::string path_;
 };
 
 // One line of the figures table. `reference` < 0 when there is none (shown

@@ -5,13 +5,13 @@
 #include "screen/screen.h"
 
 int main() {
-  platform_select(DEVICE_TERMINAL);
-  console_write("Window example\n");
-  start_windows(1);
-  int16_t window = create_window(5, 10, 15, 50, "EXAMPLE");
-  print_at(2, 3, "Press any key");
-  get_key();
-  close_window(window);
-  end_windows(1);
-  return 0;
+    platform_select(DEVICE_TERMINAL);
+    console_write("Window example\n");
+    start_windows(1);
+    int16_t window = create_window(5, 10, 15, 50, "EXAMPLE");
+    print_at(2, 3, "Press any key");
+    get_key();
+    close_window(window);
+    end_windows(1);
+    return 0;
 }
