@@ -1,10 +1,12 @@
 // LISTMULE's own program: start-up, the six windows, the browse-and-mark
-// screen and its help window.
+// screen with its help, statistics and searches, and the settings review
+// that ends it.
 #pragma once
 #include <cstdint>
 #include <cstdio>
 #include <string>
 
+#include "selector/command_line.h"
 #include "selector/selector.h"
 
 // Runs the whole program on the selected platform device and returns its
@@ -33,7 +35,9 @@ extern int16_t help_window;
 
 // The user's settings: the built-in defaults, then the settings file.
 extern SettingsRecord settings;
+// The text of both searches, kept from one to the next; 20 blanks at start.
 extern char search_text[SEARCH_TEXT_SIZE];
+extern CommandLine command_line;
 
 // Shows the status line on the bottom row of the current window.
 void show_status_line();
@@ -91,3 +95,38 @@ void page_up();
 void page_down();
 void toggle_mark();
 void show_help();
+
+// --- Statistics, searches and the end -----------------------------------------
+// F2: the marked files' count and bytes and their download time at four line
+// speeds, until a key is pressed.
+void show_statistics();
+
+// F3 and F4: ask for the search text, then move the highlight to the next
+// line before or after the current one that holds it, ignoring the case of
+// a to z; without one, to the first or last line of the list.
+void search_backward();
+void search_forward();
+
+enum class SearchDirection { backward, forward };
+
+// Moves current_line towards the start or the end of the list to the next
+// line holding search_text (the first or last line when none does), leaving
+// page_row and the main window exactly as stepping one line at a time does:
+// the row moves within the page, and at its edge the page scrolls one row
+// and the new line is drawn on the edge row.
+void walk_to_match(SearchDirection direction);
+
+// True when `line`, with a to z in capitals, holds `text` anywhere.
+bool line_holds_text(const char* line, const char* text);
+
+// Appends blanks while `text` is shorter than `length`; the buffer holds
+// length + 1 bytes.
+void pad_with_blanks(char* text, int16_t length);
+// Ends `text` after its last character that is not a blank; a text of
+// blanks only stays as it is.
+void strip_trailing_blanks(char* text);
+
+// ENTER: the settings form over the Settings record; unless it is left with
+// key_escape, the transfer script and the list file are then written from
+// the edited values. Ends the program; returns the exit status.
+int review_settings();

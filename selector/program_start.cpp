@@ -1,9 +1,11 @@
 #include <cctype>
 #include <cstring>
 
+#include "forms/forms.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/listmule.h"
+#include "selector/settings_form.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -14,10 +16,12 @@ int16_t help_window;
 
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
+CommandLine command_line;
 
 namespace {
 
 constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
+constexpr const char* OLD_PCBOARD_LABEL = "Are you using a version of PCBoard <14.0 ? ";
 constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
 constexpr uint16_t BORDER_STYLE_SINGLE = 0x0020;
 // The other five are created hidden, to appear only when shown.
@@ -36,8 +40,8 @@ void show_banner() {
     console_printf("Compiled on %s.\n", __DATE__);
 }
 
-std::string list_path(int argc, char** argv, FILE* console_input) {
-    if (argc > 1) return argv[1];
+std::string list_path(FILE* console_input) {
+    if (command_line.has_path) return command_line.path;
     console_write("\nPlease enter file containing PCBoard file list:");
     return read_word(console_input);
 }
@@ -97,20 +101,27 @@ void show_status_line() {
 }
 
 int leave_without_writing() {
+    // The settings form was never read; its fields end with the program.
+    if (default_form != nullptr && default_form->first_field != nullptr) release_fields(default_form);
     close_window(main_window);
     end_windows(1);
     return 1;
 }
 
 int listmule_run(int argc, char** argv, FILE* console_input) {
+    // Built once; the form keeps pointers into it for as long as it lives.
+    static ChoiceItem* const protocols = build_protocol_list();
     reset_program_state();
     show_banner();
-    const std::string path = list_path(argc, argv, console_input);
+    if (!parse_command_line(argc, argv, command_line)) return 1;
+    const std::string path = list_path(console_input);
     FILE* list_file = open_file_list(path.c_str());
     if (list_file == nullptr) return 1;
     start_windows(1);
     create_program_windows();
     read_settings(settings);
+    select_window(form_window);
+    define_settings_form(settings, protocols, OLD_PCBOARD_LABEL);
     show_splash();
     load_file_list(list_file, screen_out_of_memory_notice);
     set_program_keys();
