@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -e
-packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libncurses-dev libvterm-dev locales"
+packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libncurses-dev libvterm-dev locales less"
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
