@@ -39,6 +39,24 @@ bool is_plain_file_name(const std::string &name)
     return true;
 }
 
+// The name is the board's, and the message goes to the user's terminal: a
+// control or high byte there could start an escape sequence, so it is shown
+// as \xNN instead.
+std::string printable_name(const std::string &name)
+{
+    std::string out;
+    for (unsigned char c : name) {
+        if (c >= 32 && c < 127) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[5];
+            std::snprintf(hex, sizeof hex, "\\x%02X", c);
+            out += hex;
+        }
+    }
+    return out;
+}
+
 // "$$" is the terminal program's literal "$"; a lone one starts a variable.
 std::string literal_dollars(const std::string &text)
 {
@@ -177,7 +195,7 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
         std::string text = line->text;
         std::string name = text.substr(0, text.find(' '));
         if (!is_plain_file_name(name)) {
-            std::printf("Skipped unsafe file name: %s\n", name.c_str());
+            std::printf("Skipped unsafe file name: %s\n", printable_name(name).c_str());
             continue;
         }
         values.name = literal_dollars(name);

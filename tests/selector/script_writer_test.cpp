@@ -308,7 +308,10 @@ TEST_P(UnsafeNames, GetNoBlockButStayInTheList)
     std::string name = GetParam();
     Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.said, "Skipped unsafe file name: " + name + "\n");
+    ASSERT_EQ(run.said.rfind("Skipped unsafe file name: ", 0), 0u);
+    ASSERT_EQ(run.said.back(), '\n');
+    for (unsigned char c : run.said.substr(0, run.said.size() - 1))
+        EXPECT_TRUE(c >= 32 && c < 127) << "byte " << int(c) << " reached the terminal";
     std::string text = script();
     EXPECT_NE(text.find("Downloading SAFE1.ZIP ***\r\nWHEN\r\nTIMEOUT 10 SYNC1\r\n"), std::string::npos);
     EXPECT_NE(text.find("Downloading SAFE2.ZIP ***\r\nWHEN\r\nTIMEOUT 10 SYNC2\r\n"), std::string::npos);
@@ -320,6 +323,14 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
                          testing::Values("", ".", "..", "../ETC.ZIP", "DIR/F.ZIP", "DIR\\F.ZIP", "C:F.ZIP",
                                          "A\"B.ZIP", "A^MB.ZIP", "A*.ZIP", "A?.ZIP", "A,B.ZIP", "A;B.ZIP",
                                          "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
+
+TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes)
+{
+    Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings);
+    EXPECT_EQ(plain.said, "Skipped unsafe file name: ../ETC.ZIP\n");
+    Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings);
+    EXPECT_EQ(escape.said, "Skipped unsafe file name: A\\x1B[2J\\xC9.ZIP\n");
+}
 
 TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled)
 {
