@@ -47,10 +47,10 @@ int muleset_run() {
         return 1;
     }
     complete_settings(settings);
-    // A file that could not be written completely is not put in place, so
-    // that counts as not created: the old file is still there unchanged.
-    if (write_settings(settings) != 0) {
-        console_printf("%s\n", "ERROR creating the file LISTMULE.CNF");
+    // Either way the old file is still there unchanged.
+    int written = write_settings(settings);
+    if (written != 0) {
+        console_printf("%s\n", written == -1 ? "ERROR creating the file LISTMULE.CNF" : "Error writing: LISTMULE.CNF");
         std::fflush(nullptr);
         return 1;
     }

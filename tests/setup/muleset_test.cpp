@@ -237,7 +237,7 @@ TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(1, status);
-    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF\n", out);
+    EXPECT_EQ(BANNER + "Error writing: LISTMULE.CNF\n", out);
     EXPECT_EQ(old_file, settings_file());
 }
 
