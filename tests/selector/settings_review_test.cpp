@@ -1,0 +1,323 @@
+// ENTER on the browse screen: the settings form over the Settings record,
+// then either nothing (ESC) or the script and the list file from the values
+// as edited; the settings file stays as it was. Also the command line that
+// gives the automatic start its dial entry and start time.
+#include <dirent.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "listmule_run_fixture.h"
+
+namespace {
+
+constexpr int ENTER = 13, ESC = 27, CTRL_ENTER = 10, INS = 338, DOWN = 336, PGDN = 337, DEL = 339;
+
+std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+std::vector<int> typed(const std::string& text) { return std::vector<int>(text.begin(), text.end()); }
+std::vector<int> times(int key, int count) { return std::vector<int>(count, key); }
+
+std::string file_text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void set_name(char (&field)[NAME_SIZE], const char* name) {
+    std::memset(field, 0, NAME_SIZE);
+    std::strcpy(field, name);
+}
+
+class Review : public ListMuleRun {
+protected:
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        DIR* dir = opendir(dir_.c_str());
+        while (dirent* entry = readdir(dir)) {
+            if (entry->d_name[0] != '.') names.push_back(entry->d_name);
+        }
+        closedir(dir);
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    std::string in_dir(const std::string& name) const { return file_text(dir_ + "/" + name); }
+
+    // For one more run in the same test: a fresh screen and library, and
+    // the last run's list let go.
+    void start_again() {
+        for (LineNode* node = line_list_head; node != nullptr;) {
+            LineNode* next = node->next;
+            delete node;
+            node = next;
+        }
+        line_list_head = nullptr;
+        memory_screen_reset();
+        reset_window_library();
+    }
+
+    // Three files, the first and the third marked with INS.
+    std::vector<int> mark_first_and_third() { return {INS, DOWN, DOWN, INS}; }
+    std::string three_files() { return write_list({numbered_line(1), numbered_line(2), numbered_line(3)}); }
+
+    int run_with(const std::vector<std::string>& extra, const std::string& path, const std::vector<int>& keys) {
+        for (int key : keys) memory_feed_key(key);
+        std::vector<std::string> args = {"listmule", path};
+        args.insert(args.end(), extra.begin(), extra.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStdout();
+        const int status = listmule_run(static_cast<int>(args.size()), argv.data());
+        std::fflush(stdout);
+        out_ = testing::internal::GetCapturedStdout();
+        return status;
+    }
+};
+
+struct FormCase {
+    const char* name;
+    std::vector<int> form_keys;  // after the marks and ENTER
+    const char* script_file;
+    std::vector<std::string> in_script;
+    std::vector<std::string> not_in_script;
+    bool list_file;
+};
+
+void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
+
+class FormEnds : public Review, public ::testing::WithParamInterface<FormCase> {};
+
+TEST_P(FormEnds, WritesTheScriptFromTheValuesAsEdited) {
+    const FormCase& c = GetParam();
+    ASSERT_EQ(run(three_files(), mark_first_and_third() + std::vector<int>{ENTER} + c.form_keys), 0) << out_;
+    std::vector<std::string> expected_files = {"files.lst", c.script_file};
+    if (c.list_file) expected_files.push_back("listmule.lst");
+    std::sort(expected_files.begin(), expected_files.end());
+    EXPECT_EQ(files(), expected_files);
+    const std::string script = in_dir(c.script_file);
+    for (const std::string& text : c.in_script) EXPECT_NE(script.find(text), std::string::npos) << text << "\n" << script;
+    for (const std::string& text : c.not_in_script) EXPECT_EQ(script.find(text), std::string::npos) << text;
+    if (c.list_file) {
+        EXPECT_EQ(in_dir("listmule.lst"), numbered_line(1) + "\r\n" + numbered_line(3) + "\r\n");
+    }
+    EXPECT_EQ(out_.find("Error"), std::string::npos) << out_;
+    for (int row = 0; row < 25; ++row) {
+        for (int col = 0; col < 80; ++col) ASSERT_EQ(memory_char_at(row, col), ' ') << "cleared at the end";
+    }
+}
+
+const std::vector<std::string> DEFAULT_BLOCKS = {
+    "\r\n;***** QModem Script file produced by LISTMULE\r\n\r\n; ***Code for Downloading F0001.ZIP ***",
+    "SEND \"D F0001.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O \\DOWNLOAD\\F0001.ZIP\r\n\r\nNEXT1:",
+    "SEND \"D F0003.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O \\DOWNLOAD\\F0003.ZIP\r\n\r\nNEXT2:",
+    "\r\n\r\nSEND \"^M\"\r\nBEEP 400",
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FormEnds,
+    ::testing::Values(
+        FormCase{"CtrlEnterAcceptsTheDefaults", {CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
+                 {"F0002", "DIAL", "UPLOAD"}, true},
+        // The popup starts on its first entry; Down leaves it without a pick.
+        FormCase{"EnterThroughEveryField", times(ENTER, 4) + std::vector<int>{DOWN} + times(ENTER, 6),
+                 "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true},
+        FormCase{"DirectionU", typed("U") + std::vector<int>{CTRL_ENTER}, "listmule.scr",
+                 {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"",
+                  "SEND \"File number 1^M\"", "UPLOAD O \\UPLOAD\\F0001.ZIP\r\n", "UPLOAD O \\UPLOAD\\F0003.ZIP\r\n"},
+                 {"Downloading"}, true},
+        FormCase{"OtherScriptName", std::vector<int>{ENTER} + typed("other.scr") + times(DEL, 3) + std::vector<int>{CTRL_ENTER},
+                 "OTHER.SCR", DEFAULT_BLOCKS, {}, true},
+        FormCase{"ProtocolPickedInThePopup", times(ENTER, 4) + times(PGDN, 8) + std::vector<int>{ENTER, CTRL_ENTER},
+                 "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true},
+        FormCase{"NoListFile", std::vector<int>{ENTER, ENTER} + typed("n") + std::vector<int>{CTRL_ENTER},
+                 "listmule.scr", DEFAULT_BLOCKS, {}, false},
+        FormCase{"AutomaticStartWithoutOptions", times(ENTER, 4) + std::vector<int>{DOWN, ENTER, ENTER} + typed("a") +
+                                                     std::vector<int>{CTRL_ENTER},
+                 "listmule.scr", {"LISTMULE\r\nDIAL \"\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL"}, true}),
+    [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+
+TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
+    ASSERT_EQ(run(three_files(), {INS, ENTER, 'U', ESC}), 0);
+    EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
+    EXPECT_EQ(out_.find("Error"), std::string::npos);
+    EXPECT_EQ(open_count, 0);
+    for (int row = 0; row < 25; ++row) {
+        for (int col = 0; col < 80; ++col) ASSERT_EQ(memory_char_at(row, col), ' ') << "cleared at the end";
+    }
+    EXPECT_EQ(memory_cursor_row(), 0);
+}
+
+// The form window's interior starts at screen row 1, column 1.
+std::string form_text(const Snapshot& s, int row, int col, size_t length) {
+    return std::string(s.chars.begin() + (row + 1) * 80 + col + 1, s.chars.begin() + (row + 1) * 80 + col + 1 + length);
+}
+
+TEST_F(Review, FormShowsTheDefaultsWithoutASettingsFile) {
+    ASSERT_EQ(run(three_files(), {ENTER, ESC}), 0);
+    const Snapshot& form = snapshots()[1];
+    EXPECT_EQ(form.text(0, 29).substr(0, 21), "LISTMULE  Version 4.0");
+    const struct {
+        int row, col;
+        std::string label, value;
+    } fields[] = {
+        {1, 43, "Generate <U>pload or <D>ownload script ? ", "D"},
+        {3, 36, "Name of file to store script in ? ", "listmule.scr" + std::string(27, ' ')},
+        {5, 46, "Generate a list file of programs selected ? ", "Y"},
+        {7, 34, "Name of list file (see above) ? ", "listmule.lst" + std::string(27, ' ')},
+        {9, 22, "Transfer protocol ? ", "O"},
+        {11, 23, "Download Directory ? ", "\\DOWNLOAD" + std::string(30, ' ')},
+        {13, 21, "Upload Directory ? ", "\\UPLOAD" + std::string(32, ' ')},
+        {15, 49, "Execute Script <A>utomatically or <M>anually ? ", "M"},
+        {17, 49, "Perform a Status <L>ine or <W>indow transfer ? ", "W"},
+        {19, 37, "Automatic LOGOFF upon completion ? ", "N"},
+        {21, 45, "Are you using a version of PCBoard <14.0 ? ", "N"},
+    };
+    for (const auto& f : fields) {
+        EXPECT_EQ(form_text(form, f.row, 2, f.label.size()), f.label);
+        EXPECT_EQ(form_text(form, f.row, f.col, f.value.size()), f.value) << f.label;
+    }
+    EXPECT_EQ(form.cursor_row, 2);
+    EXPECT_EQ(form.cursor_col, 44);
+}
+
+TEST_F(Review, EditsAreForThisRunOnlyAndTheSettingsFileStaysAsItWas) {
+    SettingsRecord record = listmule_defaults;
+    set_name(record.script_name, "MY.SCR");  // unpadded: a six-wide field
+    std::strcpy(record.protocol, "Z");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    const std::string stored = in_dir("LISTMULE.CNF");
+
+    // Typing past the end of the six-wide name field is refused.
+    const std::vector<int> keys = std::vector<int>{INS, ENTER, ENTER} + typed("ab.scrxy") +
+                                  std::vector<int>{CTRL_ENTER};
+    ASSERT_EQ(run(three_files(), keys), 0) << out_;
+    const Snapshot& form = snapshots()[2];
+    EXPECT_EQ(form_text(form, 3, 36, 7), "MY.SCR ");
+    EXPECT_EQ(form_text(form, 9, 22, 1), "Z");
+    EXPECT_EQ(snapshots().back().bells, 2);
+    EXPECT_EQ(files(), (std::vector<std::string>{"AB.SCR", "LISTMULE.CNF", "files.lst", "listmule.lst"}));
+    EXPECT_NE(in_dir("AB.SCR").find("SEND \"D F0001.ZIP Z^M\""), std::string::npos);
+    EXPECT_EQ(in_dir("LISTMULE.CNF"), stored);
+}
+
+TEST_F(Review, ListFileGetsEachRunsLinesAppended) {
+    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER}), 0);
+    start_again();
+    ASSERT_EQ(run(three_files(), {DOWN, DOWN, INS, ENTER, CTRL_ENTER}), 0);
+    EXPECT_EQ(in_dir("listmule.lst"), numbered_line(1) + "\r\n" + numbered_line(3) + "\r\n");
+    EXPECT_NE(in_dir("listmule.scr").find("F0003"), std::string::npos);
+    EXPECT_EQ(in_dir("listmule.scr").find("F0001"), std::string::npos) << "the script is replaced";
+}
+
+TEST_F(Review, ScriptThatCannotBeCreatedEndsWithStatusMinusOne) {
+    ASSERT_EQ(mkdir((dir_ + "/listmule.scr").c_str(), 0755), 0);
+    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER}), -1);
+    EXPECT_NE(out_.find("Error opening: listmule.scr"), std::string::npos) << out_;
+    EXPECT_EQ(files(), (std::vector<std::string>{"files.lst", "listmule.scr"}));
+    EXPECT_EQ(open_count, 0);
+}
+
+SettingsRecord automatic_start() {
+    SettingsRecord record = listmule_defaults;
+    std::strcpy(record.start_mode, "A");
+    return record;
+}
+
+TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
+    const struct {
+        std::vector<std::string> args;
+        std::string block;
+    } cases[] = {
+        {{}, "LISTMULE\r\nDIAL \"\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{"--dial", "12", "--at", "21:30:05"}, "LISTMULE\r\n\r\nWAITUNTIL 21:30:05\r\nDIAL \"12\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{"--at", "23:59:59", "--dial", "The Board $1"},
+         "LISTMULE\r\n\r\nWAITUNTIL 23:59:59\r\nDIAL \"The Board $$1\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{"--at", "00:00:00", "--dial", "7"}, "LISTMULE\r\nDIAL \"7\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{"--at", "08:00:00", "--at", "09:15:00", "other"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nDIAL \"\"\r\n"},
+    };
+    ASSERT_EQ(write_settings(automatic_start(), "LISTMULE.CNF"), 0);
+    const std::string list = three_files();
+    for (const auto& c : cases) {
+        start_again();
+        ASSERT_EQ(run_with(c.args, list, {INS, ENTER, CTRL_ENTER}), 0) << out_;
+        const std::string script = in_dir("listmule.scr");
+        EXPECT_NE(script.find(c.block), std::string::npos) << script;
+        EXPECT_EQ(script.find("WAITUNTIL"), script.rfind("WAITUNTIL"));
+    }
+}
+
+TEST_F(Review, ManualStartIgnoresTheDialEntry) {
+    ASSERT_EQ(run_with({"--dial", "12", "--at", "21:30:05"}, three_files(), {INS, ENTER, CTRL_ENTER}), 0);
+    const std::string script = in_dir("listmule.scr");
+    EXPECT_EQ(script.find("DIAL"), std::string::npos);
+    EXPECT_EQ(script.find("WAITUNTIL"), std::string::npos);
+}
+
+TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
+    const struct {
+        std::vector<std::string> args;
+        const char* message;
+    } cases[] = {
+        {{"--at", "24:00:00"}, "ListMule: Invalid start time: 24:00:00"},
+        {{"--at", "12:60:00"}, "ListMule: Invalid start time: 12:60:00"},
+        {{"--at", "12:00:60"}, "ListMule: Invalid start time: 12:00:60"},
+        {{"--at", "9:00:00"}, "ListMule: Invalid start time: 9:00:00"},
+        {{"--at", "12:00"}, "ListMule: Invalid start time: 12:00"},
+        {{"--at", "12-00-00"}, "ListMule: Invalid start time: 12-00-00"},
+        {{"--at", "12:00:00 "}, "ListMule: Invalid start time: 12:00:00 "},
+        {{"--at", ""}, "ListMule: Invalid start time: "},
+        {{"--dial", "7", "--at"}, "ListMule: --at needs a start time"},
+        {{"--dial"}, "ListMule: --dial needs a dial entry"},
+        {{"--dial", "a\"b"}, "ListMule: Invalid dial entry"},
+        {{"--dial", "a\nSEND \"x"}, "ListMule: Invalid dial entry"},
+    };
+    const std::string list = three_files();
+    for (const auto& c : cases) {
+        memory_screen_reset();
+        ASSERT_EQ(run_with(c.args, list, {INS, ENTER, CTRL_ENTER}), 1) << c.message;
+        EXPECT_NE(out_.find(c.message), std::string::npos) << out_;
+        EXPECT_EQ(out_.back(), '\n');
+        EXPECT_EQ(open_count, 0);
+        EXPECT_TRUE(snapshots().empty()) << "no key was read";
+        EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
+    }
+}
+
+TEST(CommandLine, PathFirstThenTheAutomaticStartOptions) {
+    const struct {
+        std::vector<std::string> args;
+        bool has_path;
+        const char *path, *dial, *at;
+    } cases[] = {
+        {{}, false, "", "", ""},
+        {{"files.lst"}, true, "files.lst", "", ""},
+        {{"--at", "10:00:00"}, true, "--at", "", ""},
+        {{"files.lst", "x", "--dial", "--at"}, true, "files.lst", "--at", ""},
+        {{"files.lst", "--dial", "", "--at", "00:00:00"}, true, "files.lst", "", "00:00:00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"listmule"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : args) argv.push_back(arg.data());
+        CommandLine line;
+        line.dial_entry = "left over";
+        ASSERT_TRUE(parse_command_line(static_cast<int>(argv.size()), argv.data(), line));
+        EXPECT_EQ(line.has_path, c.has_path);
+        EXPECT_EQ(line.path, c.path);
+        EXPECT_EQ(line.dial_entry, c.dial);
+        EXPECT_EQ(line.start_time, c.at);
+        const AutoStartEntry entry = auto_start_entry(line);
+        EXPECT_STREQ(entry.dial_entry, c.dial);
+        if (*c.at) EXPECT_STREQ(entry.start_time, c.at);
+        else EXPECT_EQ(entry.start_time, nullptr);
+    }
+}
+
+}  // namespace
