@@ -174,6 +174,7 @@ TEST_F(KeyboardTest, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
     set_cursor(2, 7);
     set_hardware_cursor(0, 0);
     memory_feed_key(316);
+    memory_feed_key(13);  // ends the drag it started
     memory_feed_key('m');
     EXPECT_EQ(get_key(), 'm');
     EXPECT_EQ(memory_cursor_row(), 5 + 1 + 2);
