@@ -47,6 +47,20 @@ std::string capability(const char* name) {
     return value && value != reinterpret_cast<const char*>(-1) ? value : "";
 }
 
+// Modes of the terminal, not of the picture: they need no place in
+// ncurses' output stream.
+void send_directly(const char* sequence) {
+    size_t length = std::strlen(sequence);
+    while (length > 0) {
+        ssize_t done = write(tty_fd(), sequence, length);
+        if (done <= 0 && errno != EINTR) return;
+        if (done > 0) {
+            sequence += done;
+            length -= static_cast<size_t>(done);
+        }
+    }
+}
+
 void use_utf8_output() {
     std::setlocale(LC_CTYPE, "");
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
@@ -147,17 +161,19 @@ void terminal_enter() {
     palette();
     termios shell{};
     tcgetattr(tty_fd(), &shell);
-    tty_remember_signals();  // before ncurses puts in handlers of its own
+    tty_take_signals();
     int own_fd = dup(tty_fd());
     terminal_file = own_fd >= 0 ? fdopen(own_fd, "r+") : nullptr;
     if (!terminal_file) {
         if (own_fd >= 0) close(own_fd);
+        tty_release();
         return;
     }
     curses_screen = newterm(nullptr, terminal_file, terminal_file);
     if (!curses_screen) {
         std::fclose(terminal_file);
         terminal_file = nullptr;
+        tty_release();
         return;
     }
     set_term(curses_screen);
@@ -174,7 +190,7 @@ void terminal_enter() {
     tcsetattr(tty_fd(), TCSADRAIN, &program);
     def_prog_mode();
     if (palette() != TerminalPalette::Mono) init_colour_pairs();
-    putp(KEYS_REPORTED);
+    send_directly(KEYS_REPORTED);
 
     std::string leave = std::string(KEYS_PLAIN) + capability("sgr0") + capability("cnorm") + capability("rmcup");
     std::string enter = capability("smcup") + KEYS_REPORTED;
@@ -187,8 +203,8 @@ void terminal_enter() {
 
 void terminal_leave() {
     if (!active) return;
-    tty_disarm();
-    putp(KEYS_PLAIN);
+    tty_release();
+    send_directly(KEYS_PLAIN);
     curs_set(1);
     endwin();
     delscreen(curses_screen);

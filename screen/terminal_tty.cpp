@@ -29,6 +29,7 @@ int wake_pipe[2] = {-1, -1};
 const int DYING_SIGNALS[] = {SIGINT, SIGTERM, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 const int NOTED_SIGNALS[] = {SIGWINCH, SIGCONT, SIGHUP, SIGTSTP};
 struct sigaction saved_actions[NSIG];
+bool handlers_installed = false;
 
 void write_all(int fd, const char* bytes, size_t length) {
     while (length > 0) {
@@ -140,10 +141,13 @@ void tty_drain_wake() {
     }
 }
 
-void tty_remember_signals() {
-    if (is_armed) return;
+void tty_take_signals() {
+    if (handlers_installed) return;
     for (int sig : DYING_SIGNALS) sigaction(sig, nullptr, &saved_actions[sig]);
     for (int sig : NOTED_SIGNALS) sigaction(sig, nullptr, &saved_actions[sig]);
+    for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal);
+    for (int sig : NOTED_SIGNALS) handle(sig, on_noted_signal);
+    handlers_installed = true;
 }
 
 void tty_arm(const std::string& leave, const std::string& enter, const termios& shell,
@@ -153,15 +157,14 @@ void tty_arm(const std::string& leave, const std::string& enter, const termios& 
     armed.shell = shell;
     armed.program = program;
     is_armed = 1;
-    for (int sig : DYING_SIGNALS) handle(sig, on_dying_signal);
-    for (int sig : NOTED_SIGNALS) handle(sig, on_noted_signal);
 }
 
-void tty_disarm() {
-    if (!is_armed) return;
+void tty_release() {
     is_armed = 0;
+    if (!handlers_installed) return;
     for (int sig : DYING_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
     for (int sig : NOTED_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
+    handlers_installed = false;
 }
 
 int tty_take_events() { return events.exchange(0); }

@@ -11,14 +11,19 @@ int tty_fd();
 int tty_wake_fd();
 void tty_drain_wake();
 
-// Notes the signal actions to put back when full-screen mode ends.
-void tty_remember_signals();
-// Bytes and modes that leave full-screen mode and come back to it, for use
-// by the signal handlers. `leave` goes out before the shell's mode is set,
-// `enter` after the program's mode is set again.
+// Puts in the handlers of the signals that concern the terminal, noting
+// the actions they replace. Called before ncurses starts, so that ncurses
+// sees a handler of the program's own and leaves these signals alone
+// (otherwise it ignores Ctrl-Z during every update).
+void tty_take_signals();
+// What the handlers send to leave full-screen mode and to come back to it,
+// and the modes to set: `leave` goes out before the shell's modes are set,
+// `enter` after the program's modes are set again.
 void tty_arm(const std::string& leave, const std::string& enter, const termios& shell,
              const termios& program);
-void tty_disarm();
+// The handlers do nothing to the terminal any more, and the old actions
+// come back.
+void tty_release();
 
 // Events noted by the handlers since the last call.
 constexpr int TTY_RESIZED = 1;
