@@ -1,0 +1,458 @@
+// LISTMULE's whole job on a real terminal: marking, statistics, searching,
+// the settings form and the transfer script and list file it ends with.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "harness.h"
+
+namespace {
+
+#ifdef LISTMULE_PATH
+
+constexpr int HIGHLIGHT = 0x70;
+
+// The settings file as MULESET writes it: the eleven fields in file order,
+// names padded with blanks to 39 characters.
+struct Settings {
+    std::string direction = "D", script_name = "LISTMULE.SCR", make_list = "Y", list_name = "LISTMULE.LST",
+                old_pcboard = "N", protocol = "O", upload_dir = "\\UPLOAD", download_dir = "\\DOWNLOAD",
+                start_mode = "M", transfer_display = "W", auto_logoff = "N";
+
+    std::string bytes() const {
+        auto answer = [](const std::string& a) { return a + std::string(1, '\0'); };
+        auto name = [](std::string n) {
+            n.resize(39, ' ');
+            return n + std::string(1, '\0');
+        };
+        return answer(direction) + name(script_name) + answer(make_list) + name(list_name) + answer(old_pcboard) +
+               answer(protocol) + name(upload_dir) + name(download_dir) + answer(start_mode) +
+               answer(transfer_display) + answer(auto_logoff);
+    }
+};
+
+// Texts as the program writes them to a file: every line end a CR LF.
+std::string dos(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    return out;
+}
+
+// A line of the board's list: the name, the size, the date, and the
+// description from index 33.
+std::string pcb_line(const char* name, int size, const char* description) {
+    char line[82];
+    std::snprintf(line, sizeof line, "%-12s%9d  01-02-94  %s", name, size, description);
+    return line;
+}
+
+std::string lines_text(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return text;
+}
+
+const std::string HEADER = "\n;***** QModem Script file produced by LISTMULE";
+const std::string CLOSING = "\n\nSEND \"^M\"\nBEEP 400";
+const std::string LOGOFF = "\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"";
+
+std::string download_block(const std::string& name, int label, char protocol, const std::string& dir,
+                           bool status_line) {
+    const std::string l = std::to_string(label);
+    return "\n\n; ***Code for Downloading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
+           ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"not found\" NEXT" + l +
+           "\nSEND \"D " + name + " " + protocol + "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
+           (status_line ? "DOWNLD " : "DOWNLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
+}
+
+// The transfer line ends after the file name.
+std::string upload_block(const std::string& name, int label, char protocol, const std::string& dir,
+                         bool status_line, const std::string& description) {
+    const std::string l = std::to_string(label);
+    return "\n\n; *** Code for Uploading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
+           ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"duplicates\" NEXT" + l +
+           "\nWHEN \"exists\" NEXT" + l + "\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U " + name + " " +
+           protocol + "^M\"\nWAITFOR \"description\"\nSEND \"" + description + "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
+           (status_line ? "UPLD " : "UPLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
+}
+
+// A working directory that outlives one session, for runs one after another.
+class SharedDir {
+public:
+    SharedDir() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "listmule-e2e-XXXXXX").string();
+        if (mkdtemp(pattern.data())) path_ = pattern;
+    }
+    ~SharedDir() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+LaunchOptions with(const std::string& list, const Settings* settings, std::vector<std::string> extra_args = {}) {
+    LaunchOptions options;
+    options.args = {"list.lst"};
+    options.args.insert(options.args.end(), extra_args.begin(), extra_args.end());
+    options.files = {{"list.lst", list}};
+    if (settings) options.files.push_back({"LISTMULE.CNF", settings->bytes()});
+    return options;
+}
+
+void keys(TerminalSession& t, const std::vector<VTermKey>& sequence) {
+    for (VTermKey key : sequence) {
+        t.send_key(key);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+    }
+}
+
+std::vector<VTermKey> times(VTermKey key, int count) { return std::vector<VTermKey>(count, key); }
+
+std::vector<VTermKey> operator+(std::vector<VTermKey> a, const std::vector<VTermKey>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const VTermKey F2 = VTermKey(VTERM_KEY_FUNCTION(2));
+const VTermKey F3 = VTermKey(VTERM_KEY_FUNCTION(3));
+const VTermKey F4 = VTermKey(VTERM_KEY_FUNCTION(4));
+
+// ENTER on the browse screen, then through the eleven fields; the protocol
+// popup is left with Down, which keeps the protocol as it was.
+const std::vector<VTermKey> ACCEPT_FORM =
+    times(VTERM_KEY_ENTER, 5) + std::vector<VTermKey>{VTERM_KEY_DOWN} + times(VTERM_KEY_ENTER, 6);
+
+// The last key ends the program.
+void finish(TerminalSession& t, const std::vector<VTermKey>& form_keys) {
+    for (size_t i = 0; i < form_keys.size(); ++i) {
+        ASSERT_TRUE(t.running()) << "ended early\n" << t.dump();
+        t.send_key(form_keys[i]);
+        if (i + 1 < form_keys.size()) {
+            ASSERT_TRUE(t.wait_idle()) << t.failure();
+        }
+    }
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+}
+
+void search(TerminalSession& t, VTermKey key, const std::string& text) {
+    t.send_key(key);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    t.send_text(text);
+    t.send_key(VTERM_KEY_ENTER);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+}
+
+TEST(ListmuleFinish, WritesTheExampleScriptOfOneMarkedDownload) {
+    Settings settings;
+    settings.protocol = "Z";
+    settings.start_mode = "A";
+    settings.auto_logoff = "Y";
+    const std::string line = pcb_line("FOO.ZIP", 12345, "Foo utilities");
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("OTHER.ZIP", 100, "Other"), line}), &settings));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_DOWN, VTERM_KEY_INS});
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    const std::string expected = R"(
+;***** QModem Script file produced by LISTMULE
+DIAL ""
+SCRIPT QM_PCB.SCR
+
+; ***Code for Downloading FOO.ZIP ***
+WHEN
+TIMEOUT 10 SYNC1
+SYNC1:
+SEND "^M"
+WAITFOR "Command"
+
+TIMEOUT 25 NEXT1
+WHEN "not found" NEXT1
+SEND "D FOO.ZIP Z^M"
+WAITFOR "Aborts Transfer"
+DOWNLOAD Z \DOWNLOAD\FOO.ZIP
+
+NEXT1:
+
+
+SEND "^M"
+BEEP 400
+
+SEND "^M"
+WAITFOR "Command"
+SEND "g^M")";
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(expected));
+    // The list's final line end gave it an empty last line, which goes with
+    // the marked line before it.
+    EXPECT_EQ(t.read_file("LISTMULE.LST"), line + "\r\n\r\n");
+    EXPECT_EQ(t.read_file("LISTMULE.CNF"), settings.bytes()) << "the settings file is never written";
+    EXPECT_EQ(t.terminal_left_changed(), "");
+}
+
+TEST(ListmuleFinish, ThreeMarkedLinesWithTheirContinuationsInTwoRuns) {
+    const std::vector<std::string> lines = {
+        pcb_line("ALPHA.ZIP", 12345, "Alpha archive"),
+        "                               | alpha goes on",
+        "| and on",
+        pcb_line("BETA.ARC", 2000, "Beta"),
+        pcb_line("GAMMA.EXE", 30000, "Gamma tool"),
+        "    |  gamma more",
+        pcb_line("DELTA.TXT", 400, "Delta, not marked"),
+        "   | delta more",
+    };
+    SharedDir dir;
+    ASSERT_FALSE(dir.path().empty());
+    const std::vector<VTermKey> marks = {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_DOWN, VTERM_KEY_DOWN,
+                                         VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS};
+    const std::string listed = lines_text({lines[0], lines[1], lines[2], lines[3], lines[4], lines[5]});
+
+    Settings download;
+    download.transfer_display = "L";
+    LaunchOptions first = with(lines_text(lines), &download);
+    first.working_dir = dir.path();
+    {
+        TerminalSession t(LISTMULE_PATH, first);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        keys(t, marks);
+        finish(t, ACCEPT_FORM);
+        EXPECT_EQ(t.exit_status(), 0);
+        EXPECT_EQ(t.read_file("LISTMULE.SCR"),
+                  dos(HEADER + download_block("ALPHA.ZIP", 1, 'O', "\\DOWNLOAD", true) +
+                      download_block("BETA.ARC", 2, 'O', "\\DOWNLOAD", true) +
+                      download_block("GAMMA.EXE", 3, 'O', "\\DOWNLOAD", true) + CLOSING));
+        EXPECT_EQ(t.read_file("LISTMULE.LST"), listed);
+    }
+
+    Settings upload;
+    upload.direction = "U";
+    upload.upload_dir = "C:\\OUT";
+    upload.auto_logoff = "Y";
+    LaunchOptions second = with(lines_text(lines), &upload);
+    second.working_dir = dir.path();
+    TerminalSession t(LISTMULE_PATH, second);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, marks);
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"),
+              dos(HEADER + upload_block("ALPHA.ZIP", 1, 'O', "C:\\OUT", false, "Alpha archive") +
+                  upload_block("BETA.ARC", 2, 'O', "C:\\OUT", false, "Beta") +
+                  upload_block("GAMMA.EXE", 3, 'O', "C:\\OUT", false, "Gamma tool") + CLOSING + LOGOFF));
+    EXPECT_EQ(t.read_file("LISTMULE.LST"), listed + listed) << "appended to";
+}
+
+TEST(ListmuleFinish, FormChangesOnlyThisRunsScript) {
+    Settings settings;
+    const std::string list = lines_text({pcb_line("ONE.ZIP", 100, "First file"), pcb_line("TWO.ZIP", 200, "x")});
+    TerminalSession t(LISTMULE_PATH, with(list, &settings));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER});
+    ASSERT_TRUE(t.row_contains(0, "LISTMULE  Version 4.0")) << t.dump();
+    ASSERT_TRUE(t.row_contains(4, "Name of file to store script in ? LISTMULE.SCR")) << t.dump();
+    t.send_text("u");
+    t.send_key(VTERM_KEY_ENTER);
+    t.send_text("changed1.scr");  // as long as the old name, over which it is typed
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, times(VTERM_KEY_ENTER, 3));
+    EXPECT_TRUE(t.row_contains(10, "Use <PGUP> and <PGDN> to select")) << t.dump();
+    EXPECT_EQ(t.text(11, 11, 5), "ASCII");
+    keys(t, times(VTERM_KEY_PAGEDOWN, 8));
+    EXPECT_EQ(t.text(19, 11, 21), "Zmodem (DSZ/Vellanor)");
+    EXPECT_NE(pc_attribute_of(t.cell(19, 11)), pc_attribute_of(t.cell(18, 11))) << "the highlighted entry";
+    finish(t, times(VTERM_KEY_ENTER, 7));
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.files_in_working_dir(),
+              (std::vector<std::string>{"CHANGED1.SCR", "LISTMULE.CNF", "LISTMULE.LST", "list.lst"}));
+    EXPECT_EQ(t.read_file("CHANGED1.SCR"),
+              dos(HEADER + upload_block("ONE.ZIP", 1, 'Z', "\\UPLOAD", false, "First file") + CLOSING));
+    EXPECT_EQ(t.read_file("LISTMULE.CNF"), settings.bytes());
+}
+
+TEST(ListmuleFinish, EscInTheFormLeavesNoFileAndStatusZero) {
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER});
+    t.send_text("u");
+    finish(t, {VTERM_KEY_ESCAPE});
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
+    EXPECT_EQ(t.terminal_left_changed(), "");
+}
+
+// Rows 10 to 22 of the statistics window, its text from screen column 12.
+std::string statistics_row(const TerminalSession& t, int row) {
+    std::string text = t.text(row, 12, 38);
+    return text.erase(text.find_last_not_of(' ') + 1);
+}
+
+TEST(ListmuleFinish, StatisticsWithoutAndWithMarks) {
+    const std::string list = lines_text(
+        {pcb_line("BIG.ZIP", 351000, "Big"), pcb_line("BIGGER.ZIP", 351000, "Bigger"), pcb_line("SMALL.ZIP", 10, "Small")});
+    TerminalSession t(LISTMULE_PATH, with(list, nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    const struct {
+        std::vector<VTermKey> marks;
+        const char *bytes, *count, *at_1200, *at_19200;
+    } cases[] = {
+        {{}, "0", "0", "    1200 Baud: 0 minutes, 0 seconds", "   19200 Baud: 0 minutes, 0 seconds"},
+        {{VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS}, "702000", "2", "    1200 Baud: 100 minutes, 0 seconds",
+         "   19200 Baud: 11 minutes, 8 seconds"},
+    };
+    for (const auto& c : cases) {
+        keys(t, c.marks);
+        keys(t, {F2});
+        EXPECT_TRUE(t.row_contains(10, "STATISTICS")) << t.dump();
+        EXPECT_EQ(statistics_row(t, 12), "Statistics for Selected files:");
+        EXPECT_EQ(statistics_row(t, 13), std::string("Total bytes selected: ") + c.bytes);
+        EXPECT_EQ(statistics_row(t, 14), std::string("Total number of files selected: ") + c.count);
+        EXPECT_EQ(statistics_row(t, 16), "Approx. Download time (using YModem):");
+        EXPECT_EQ(statistics_row(t, 17), c.at_1200);
+        EXPECT_EQ(statistics_row(t, 20), c.at_19200);
+        keys(t, {VTERM_KEY_ESCAPE});  // any key, ESC too, only closes the window
+        EXPECT_TRUE(t.running());
+        EXPECT_EQ(t.row_text(10).find("STATISTICS"), std::string::npos) << t.dump();
+        EXPECT_EQ(t.row_text(2), " " + pcb_line("SMALL.ZIP", 10, "Small"));
+    }
+    EXPECT_EQ(t.bell_count(), 0);
+}
+
+TEST(ListmuleFinish, SearchesBothWays) {
+    std::string list;
+    for (int n = 1; n <= 200; ++n) {
+        char name[16], description[32];
+        std::snprintf(name, sizeof name, "ARC%03d.ARC", n);
+        std::snprintf(description, sizeof description, "Archive %d%s", n,
+                      n == 7 ? " in Zip form" : n == 150 ? " also zipped" : "");
+        list += pcb_line(name, n * 10, description) + "\r\n";
+    }
+    TerminalSession t(LISTMULE_PATH, with(list, nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    const std::string first_page_row0 = t.row_text(0);
+
+    search(t, F3, "arc");  // from the first line: nowhere to go
+    EXPECT_EQ(t.row_text(0), first_page_row0);
+    EXPECT_EQ(t.cursor_row(), 0);
+    EXPECT_FALSE(t.row_contains(10, "SEARCH")) << t.dump();
+
+    t.send_key(F4);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_TRUE(t.row_contains(10, "FORWARD SEARCH")) << t.dump();
+    EXPECT_TRUE(t.row_contains(11, "Please Enter Text to Search For: ARC")) << "the last text, for the next search";
+    t.send_text("zip");
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_TRUE(t.row_contains(11, "Please Enter Text to Search For: ZIP")) << t.dump();
+    t.send_key(VTERM_KEY_ENTER);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_EQ(t.cursor_row(), 6);
+    EXPECT_TRUE(t.row_contains(6, "ARC007.ARC")) << t.dump();
+    EXPECT_EQ(pc_attribute_of(t.cell(6, 1)), HIGHLIGHT);
+
+    search(t, F4, "");  // Enter keeps ZIP
+    EXPECT_EQ(t.cursor_row(), 23);
+    EXPECT_TRUE(t.row_contains(23, "ARC150.ARC  ")) << t.dump();
+    EXPECT_TRUE(t.row_contains(0, "ARC127.ARC  ")) << t.dump();
+    EXPECT_TRUE(t.row_contains(24, "LISTMULE  Version 4.0"));
+
+    search(t, F3, "");
+    EXPECT_EQ(t.cursor_row(), 0);
+    EXPECT_TRUE(t.row_contains(0, "ARC007.ARC")) << t.dump();
+    EXPECT_TRUE(t.row_contains(23, "ARC030.ARC")) << t.dump();
+    EXPECT_EQ(t.bell_count(), 0);
+}
+
+TEST(ListmuleFinish, CapturedListBrowsedSearchedMarkedAndWritten) {
+    std::ifstream in(CORPUS_DIR "/wc-cpm-DIR226", std::ios::binary);
+    ASSERT_TRUE(in) << "the corpus list";
+    std::ostringstream content;
+    content << in.rdbuf();
+    std::vector<std::string> lines(1);
+    for (char c : content.str()) {
+        if (c == '\n') lines.emplace_back();
+        else if (c != '\r') lines.back() += c;
+    }
+    auto index_of = [&](const std::string& start) {
+        for (size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].compare(0, start.size(), start) == 0) return i;
+        }
+        return lines.size();
+    };
+    const size_t crr = index_of("CRR0150A.ZIP"), myz = index_of("MYZ80111.ZIP");
+    ASSERT_LT(myz, lines.size());
+
+    TerminalSession t(LISTMULE_PATH, with(content.str(), nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_PAGEDOWN, VTERM_KEY_PAGEDOWN});
+    search(t, F4, "zip");
+    EXPECT_EQ(t.cursor_row(), 23);
+    EXPECT_TRUE(t.row_contains(23, lines[crr])) << t.dump();
+    keys(t, {VTERM_KEY_INS});
+    search(t, F4, "");
+    EXPECT_TRUE(t.row_contains(23, lines[myz])) << t.dump();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_PAGEUP});
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.read_file("listmule.scr"), dos(HEADER + download_block("CRR0150A.ZIP", 1, 'O', "\\DOWNLOAD", false) +
+                                               download_block("MYZ80111.ZIP", 2, 'O', "\\DOWNLOAD", false) +
+                                               CLOSING));
+    std::string listed;
+    for (size_t marked : {crr, myz}) {
+        listed += lines[marked] + "\r\n";
+        for (size_t i = marked + 1; i < lines.size(); ++i) {
+            const size_t bar = lines[i].find_first_not_of(' ');
+            if (bar != std::string::npos && lines[i][bar] != '|') break;
+            listed += lines[i] + "\r\n";
+        }
+    }
+    EXPECT_GT(listed.size(), lines[crr].size() + lines[myz].size() + 4) << "with continuation lines";
+    EXPECT_EQ(t.read_file("listmule.lst"), listed);
+}
+
+TEST(ListmuleFinish, UnsafeNamesGetNoBlock) {
+    const std::string list = lines_text(
+        {pcb_line("..\\EVIL.ZIP", 100, "Up and out"), pcb_line("\"Q\".ZIP", 100, "Quote"), pcb_line("GOOD.ZIP", 100, "Fine")});
+    TerminalSession t(LISTMULE_PATH, with(list, nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS});
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.read_file("listmule.scr"),
+              dos(HEADER + download_block("GOOD.ZIP", 1, 'O', "\\DOWNLOAD", false) + CLOSING));
+    EXPECT_NE(t.output().find("Skipped unsafe file name: ..\\EVIL.ZIP"), std::string::npos);
+    EXPECT_NE(t.output().find("Skipped unsafe file name: \"Q\".ZIP"), std::string::npos);
+}
+
+TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
+    Settings settings;
+    settings.start_mode = "A";
+    TerminalSession t(LISTMULE_PATH,
+                      with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings, {"--at", "22:15:00", "--dial", "3"}));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS});
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"),
+              dos(HEADER + "\n\nWAITUNTIL 22:15:00\nDIAL \"3\"\nSCRIPT QM_PCB.SCR" +
+                  download_block("ONE.ZIP", 1, 'O', "\\DOWNLOAD", false) + CLOSING));
+}
+
+TEST(ListmuleFinish, MalformedStartTimeIsRefusedBeforeTheScreenStarts) {
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), nullptr, {"--at", "7:30"}));
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+    EXPECT_EQ(t.exit_status(), 1);
+    EXPECT_TRUE(t.row_contains(3, "ListMule: Invalid start time: 7:30")) << t.dump();
+    EXPECT_EQ(t.output().find('\x1b'), std::string::npos) << "escape sequences sent";
+    EXPECT_EQ(t.terminal_left_changed(), "");
+    EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
+}
+
+#else
+TEST(ListmuleFinish, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
+#endif
+
+}  // namespace
