@@ -1,40 +1,17 @@
 // The text, numeric and fraction editors, driven by keys pushed into the
 // queue, on fields at screen coordinates with no window open.
-#include <gtest/gtest.h>
-
-#include <cctype>
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "forms/forms.h"
-#include "screen/platform.h"
-#include "screen/screen.h"
+#include "tests/forms/forms_test_support.h"
 
 namespace {
 
-constexpr int16_t UP = 328, DOWN = 336, LEFT = 331, RIGHT = 333, PGDN = 337, INS = 338,
-                  DEL = 339, F1 = 315, BS = 8, TAB = 9, ESC = 27, CTRL_ENTER = 10, ENTER = 13;
 constexpr int16_t ROW = 5, COL = 10;
 
-class EditorTest : public ::testing::Test {
+class EditorTest : public FormTest {
 protected:
-    void SetUp() override {
-        platform_select(DEVICE_MEMORY);
-        memory_screen_reset();
-        reset_window_library();
-        key_queue_count = 0;
-        screen_row = screen_col = 0;
-        insert_mode = 0;
-        form = new_form("editor");
-    }
-    void TearDown() override {
-        if (form->first_field) release_fields(form);
-        lib_free(form);
-        insert_mode = 0;
-        reset_window_library();
-    }
-
     Field* define(void* variable, const char* picture, uint16_t flags, int16_t width = USE_DEFAULT) {
         EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, ROW, COL, variable, picture, nullptr,
                                           nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, width, flags,
@@ -49,16 +26,6 @@ protected:
         return define(text_var, picture, FF_TEXT | flags, width);
     }
 
-    static void keys(const std::vector<int16_t>& codes) {
-        for (int16_t k : codes) push_key(k);
-    }
-    static std::string screen_text(int row, int col, int count) {
-        std::string s;
-        for (int i = 0; i < count; ++i) s += char(memory_char_at(row, col + i));
-        return s;
-    }
-
-    Form* form = nullptr;
     char text_var[64] = {};
     int16_t int_var = 0;
     double double_var = 0;
@@ -130,12 +97,7 @@ TEST_P(TextEditTable, KeysGiveTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TextEditTable, ::testing::ValuesIn(text_cases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return test_name_of(info.param.name); });
 
 TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
     const uint8_t beyond = memory_char_at(ROW, COL + 4);
@@ -144,13 +106,13 @@ TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
     keys({RIGHT, RIGHT, RIGHT, RIGHT, RIGHT, 'Z', ESC});
     edit_text(form, field, -1);
     EXPECT_STREQ("abcdeZghij", field->text);
-    EXPECT_EQ("deZg", screen_text(ROW, COL, 4));
+    EXPECT_EQ("deZg", screen_text(ROW, COL, COL + 3));
     EXPECT_EQ(COL + 3, memory_cursor_col());  // on 'g', the last visible column
     EXPECT_EQ(beyond, memory_char_at(ROW, COL + 4)) << "nothing drawn beyond the display width";
 
     keys({LEFT, LEFT, LEFT, LEFT, ESC});
     edit_text(form, field, 7);  // starts on 'g', scrolled; four lefts pass the offset
-    EXPECT_EQ("cdeZ", screen_text(ROW, COL, 4));
+    EXPECT_EQ("cdeZ", screen_text(ROW, COL, COL + 3));
     EXPECT_EQ(COL, memory_cursor_col());
 }
 
@@ -244,18 +206,13 @@ TEST_P(NumberEditTable, KeysGiveTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, NumberEditTable, ::testing::ValuesIn(number_cases),
-                         [](const auto& info) {
-                             std::string n;
-                             for (const char* p = info.param.name; *p; ++p)
-                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return n;
-                         });
+                         [](const auto& info) { return test_name_of(info.param.name); });
 
 TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
     Field* field = define(&double_var, "$####.##", FF_DOUBLE);
     keys({'4', '2', ESC});
     edit_numeric(form, field);
-    EXPECT_EQ("  $42.00", screen_text(ROW, COL, 8));
+    EXPECT_EQ("  $42.00", screen_text(ROW, COL, COL + 7));
     EXPECT_EQ(COL + 4, memory_cursor_col()) << "the cursor waits on the units position";
 }
 

@@ -2,26 +2,9 @@
 #include <string>
 #include <vector>
 #include <gtest/gtest.h>
-#include "forms/forms.h"
-#include "screen/screen.h"
-#include "tests/screen/window_test_fixture.h"
+#include "tests/forms/forms_test_support.h"
 
 namespace {
-
-const char* const protocol_choices[] = {
-    "10 10 10 Use <PGUP> and <PGDN> to select", "",
-    "ASCII", "A",
-    "Xmodem (Checksum)", "X",
-    "Xmodem-CRC", "C",
-    "Xmodem (Relaxed)", "R",
-    "1K-Xmodem (PCBoard Ymodem)", "O",
-    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
-    "Ymodem (DSZ/Vellanor)", "B",
-    "Ymodem Batch", "Y",
-    "Zmodem (DSZ/Vellanor)", "Z",
-    "Kermit (PCBoard/Columbia U)", "K",
-    nullptr,
-};
 
 std::vector<Field*> fields_of(const Form* form)
 {
@@ -134,11 +117,7 @@ TEST_F(Definition, GivenAttributesWindowAndWidthAreKept)
     EXPECT_STREQ(f->message, "msg");
     EXPECT_EQ(screen_text(4, 5, 9), "ABCDe");
     EXPECT_EQ(memory_attr_at(4, 8), 0x17);
-    while (list != nullptr) {
-        ChoiceItem* next = list->next;
-        lib_free(list);
-        list = next;
-    }
+    free_choice_list(list);
 }
 
 TEST_F(Definition, ChoiceFieldShowsItsCode)
@@ -151,11 +130,7 @@ TEST_F(Definition, ChoiceFieldShowsItsCode)
     EXPECT_EQ(f->choices, list);
     EXPECT_EQ(f->display_width, 1);
     EXPECT_EQ(memory_char_at(9, 22), 'Z');
-    while (list != nullptr) {
-        ChoiceItem* next = list->next;
-        lib_free(list);
-        list = next;
-    }
+    free_choice_list(list);
 }
 
 TEST_F(Definition, NumericFieldIsShownFormatted)

@@ -1,37 +1,16 @@
 // The form reader over whole forms: the settings form of both programs and
 // small forms that show each move, hook and failure, with keys pushed into
 // the queue on the in-memory screen.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "forms/forms.h"
-#include "screen/platform.h"
-#include "screen/screen.h"
+#include "tests/forms/forms_test_support.h"
 
 namespace {
 
-constexpr int16_t UP = 328, DOWN = 336, PGUP = 329, PGDN = 337, ESC = 27, CTRL_ENTER = 10,
-                  ENTER = 13;
-
-const char* const protocol_choices[] = {
-    "10 10 10 Use <PGUP> and <PGDN> to select", "",
-    "ASCII", "A",
-    "Xmodem (Checksum)", "X",
-    "Xmodem-CRC", "C",
-    "Xmodem (Relaxed)", "R",
-    "1K-Xmodem (PCBoard Ymodem)", "O",
-    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
-    "Ymodem (DSZ/Vellanor)", "B",
-    "Ymodem Batch", "Y",
-    "Zmodem (DSZ/Vellanor)", "Z",
-    "Kermit (PCBoard/Columbia U)", "K",
-    nullptr,
-};
 const char* const NAME_PICTURE = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
 
 std::string padded(const char* name) { return (name + std::string(39, ' ')).substr(0, 39); }
@@ -82,44 +61,26 @@ int16_t watch_first_key(int16_t key) {
     return key;
 }
 
-class FormReaderTest : public ::testing::Test {
+class FormReaderTest : public FormTest {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
-        memory_screen_reset();
-        reset_window_library();
-        key_queue_count = 0;
-        screen_row = screen_col = 0;
-        insert_mode = 0;
-        key_list_next = PGDN;
-        key_list_prev = PGUP;
+        FormTest::SetUp();
+        use_page_keys_for_lists();
         if (default_form && default_form->first_field) release_fields(default_form);
-        form = new_form("reader");
         on_first_key = nullptr;
         first_key_seen = false;
     }
     void TearDown() override {
-        key_list_next = 335;
-        key_list_prev = 327;
-        key_filter = nullptr;
-        pick_accept_ends_form = 0;
         before_field_hook = after_field_hook = form_end_hook = nullptr;
         set_message_window(0);
         message_row = message_length = 0;
-        if (form->first_field) release_fields(form);
-        lib_free(form);
         if (default_form && default_form->first_field) release_fields(default_form);
-        for (ChoiceItem* item = protocols; item;) {
-            ChoiceItem* next = item->next;
-            lib_free(item);
-            item = next;
-        }
-        reset_window_library();
+        FormTest::TearDown();
     }
 
     void open_settings_form() {
         create_window(0, 0, 24, 79, "MULESET  Version 1.8");
-        protocols = build_choice_list(protocol_choices);
+        protocols = list_of(protocol_choices);
         define_settings_form(settings, protocols);
     }
     Field* add(void* variable, const char* picture = "x", int16_t window = USE_DEFAULT,
@@ -131,13 +92,8 @@ protected:
                                           USE_DEFAULT, flags, nullptr, nullptr, nullptr));
         return form->last_field;
     }
-    static void keys(const std::vector<int16_t>& codes) {
-        for (int16_t k : codes) push_key(k);
-    }
-
     Settings settings;
     ChoiceItem* protocols = nullptr;
-    Form* form = nullptr;
     int field_count = 0;
 };
 
@@ -311,7 +267,7 @@ TEST_F(FormReaderTest, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
         array.push_back("E");
     }
     array.push_back(nullptr);
-    protocols = build_choice_list(array.data());
+    protocols = list_of(array.data());
     char a[] = "a", choice[] = "c", b[] = "b";
     add(a);
     EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 5, 0, choice, "x", nullptr, nullptr,

@@ -1,35 +1,13 @@
 // The pick-list popup of choice fields: its window, its keys, and what the
 // field gets from it, on the in-memory screen with keys pushed into the queue.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <deque>
 #include <string>
 #include <vector>
 
-#include "forms/forms.h"
-#include "screen/platform.h"
-#include "screen/screen.h"
+#include "tests/forms/forms_test_support.h"
 
 namespace {
-
-constexpr int16_t UP = 328, DOWN = 336, PGUP = 329, PGDN = 337, F1 = 315, CTRL_END = 373,
-                  CTRL_HOME = 375, ESC = 27, CTRL_ENTER = 10, ENTER = 13;
-
-const char* const protocol_choices[] = {
-    "10 10 10 Use <PGUP> and <PGDN> to select", "",
-    "ASCII", "A",
-    "Xmodem (Checksum)", "X",
-    "Xmodem-CRC", "C",
-    "Xmodem (Relaxed)", "R",
-    "1K-Xmodem (PCBoard Ymodem)", "O",
-    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
-    "Ymodem (DSZ/Vellanor)", "B",
-    "Ymodem Batch", "Y",
-    "Zmodem (DSZ/Vellanor)", "Z",
-    "Kermit (PCBoard/Columbia U)", "K",
-    nullptr,
-};
 
 // Keys the user types only after the popup has been rebuilt: served by the
 // idle hook once everything typed ahead has been read or thrown away.
@@ -68,46 +46,16 @@ int16_t watch_popup(int16_t key) {
     return key;
 }
 
-class PickListTest : public ::testing::Test {
+class PickListTest : public FormTest {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
-        memory_screen_reset();
-        reset_window_library();
-        key_queue_count = 0;
-        screen_row = screen_col = 0;
+        FormTest::SetUp();
         view = PopupView{};
         later_keys.clear();
-        // the programs' list keys
-        key_list_next = PGDN;
-        key_list_prev = PGUP;
+        use_page_keys_for_lists();
         form_window = create_window(0, 0, 24, 79, "MULESET  Version 1.8");
-        form = new_form("pick");
-    }
-    void TearDown() override {
-        key_list_next = 335;
-        key_list_prev = 327;
-        key_filter = nullptr;
-        idle_hook = nullptr;
-        pick_accept_ends_form = 0;
-        if (form->first_field) release_fields(form);
-        lib_free(form);
-        for (ChoiceItem* list : lists) free_list(list);
-        reset_window_library();
     }
 
-    ChoiceItem* list_of(const char* const* array) {
-        ChoiceItem* list = build_choice_list(array);
-        lists.push_back(list);
-        return list;
-    }
-    static void free_list(ChoiceItem* item) {
-        while (item) {
-            ChoiceItem* next = item->next;
-            lib_free(item);
-            item = next;
-        }
-    }
     // A list with `count` entries named "entry 1" ... and coded "1" ...
     ChoiceItem* numbered_list(const char* header, int count) {
         names.emplace_back(header);
@@ -128,19 +76,13 @@ protected:
                                           flags, list, nullptr, nullptr));
         return form->last_field;
     }
-    static void keys(const std::vector<int16_t>& codes) {
-        for (int16_t k : codes) push_key(k);
-    }
-
     int16_t form_window = -1;
-    Form* form = nullptr;
-    std::vector<ChoiceItem*> lists;
     std::deque<std::string> names, codes;  // deque: the strings must not move
 };
 
 TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
     ChoiceItem* list = list_of(protocol_choices);
-    const auto before = std::vector<uint8_t>(video_memory(), video_memory() + 4000);
+    const std::vector<uint8_t> before = screen_snapshot();
     key_filter = watch_popup;
     keys({ENTER});
     ChoiceItem* picked = nullptr;
