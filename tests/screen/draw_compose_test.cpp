@@ -4,16 +4,7 @@
 
 namespace {
 
-class Compose : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        paint_pattern();
-        start_windows(1);
-        background = screen_snapshot();
-    }
-    std::vector<uint8_t> background;
-};
+using Compose = StartedOverPattern;
 
 TEST_F(Compose, CaptureMakesTheScreenTheBackground) {
     EXPECT_EQ(images_stale, 0);

@@ -4,16 +4,7 @@
 
 namespace {
 
-class Effects : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        paint_pattern();
-        start_windows(1);
-        background = screen_snapshot();
-    }
-    std::vector<uint8_t> background;
-};
+using Effects = StartedOverPattern;
 
 struct Shape {
     int16_t top, left, bottom, right;

@@ -1,23 +1,15 @@
 // get_key over the scripted in-memory keyboard: the push-back queue, the
 // filter, the help and move hot keys, and the end of input.
-#include <gtest/gtest.h>
-
 #include <vector>
 
-#include "screen/keyboard.h"
-#include "screen/output.h"
-#include "screen/platform.h"
-#include "screen/video.h"
-#include "screen/window.h"
+#include "window_test_fixture.h"
 
 namespace {
 
-class KeyboardTest : public ::testing::Test {
+class KeyboardTest : public WindowTest {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
-        memory_screen_reset();
-        reset_window_library();
+        WindowTest::SetUp();
         key_queue_count = 0;
         last_key_extended = 0;
         idle_hook = nullptr;
@@ -28,12 +20,10 @@ protected:
         moving_window = 0;
         move_key = 316;
         help_key = 315;
-        screen_row = screen_col = 0;
         direct_output = 0;
         hook_calls = 0;
         keys_seen_in_hook.clear();
     }
-    void TearDown() override { reset_window_library(); }
 
     static int hook_calls;
     static std::vector<int16_t> keys_seen_in_hook;

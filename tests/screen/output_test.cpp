@@ -1,43 +1,28 @@
 // Text output on the in-memory screen: windows, overlap, wrapping, scrolling,
 // control codes, insert, word wrap, clearing and the direct mode.
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <string>
 #include <vector>
 
-#include "screen/keyboard.h"
-#include "screen/output.h"
-#include "screen/platform.h"
-#include "screen/window.h"
+#include "window_test_fixture.h"
 
 namespace {
 
 constexpr uint16_t SHOWN = WF_VISIBLE | WF_CURSOR;
 
-class OutputTest : public ::testing::Test {
+class OutputTest : public WindowTest {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
-        memory_screen_reset();
-        reset_window_library();
-        screen_row = screen_col = 0;
+        WindowTest::SetUp();
         direct_output = 0;
         cursor_tracking = 1;
     }
-    void TearDown() override { reset_window_library(); }
 
     static int16_t make(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t flags,
                         int16_t rows = 0, int16_t cols = 0) {
         int16_t w = create_window_ex(top, left, bottom, right, "", flags, rows, cols);
         EXPECT_GT(w, 0);
         return w;
-    }
-
-    static std::string screen_text(int row, int left, int right) {
-        std::string text;
-        for (int c = left; c <= right; ++c) text += static_cast<char>(memory_char_at(row, c));
-        return text;
     }
 
     static std::string buffer_row(int16_t window, int row) {
@@ -57,10 +42,6 @@ protected:
         const WindowRecord* w = get_window_record(window);
         EXPECT_EQ(w->cursor_row, row);
         EXPECT_EQ(w->cursor_col, col);
-    }
-
-    static std::vector<uint8_t> video_snapshot() {
-        return std::vector<uint8_t>(video_memory(), video_memory() + IMAGE_CELLS * CELL_BYTES);
     }
 };
 
@@ -328,12 +309,12 @@ TEST_F(OutputTest, SetCellAttributesRecoloursARunAndShowsItWithinTheInterior) {
 TEST_F(OutputTest, ClearingAHiddenWindowTouchesOnlyItsBuffer) {
     int16_t w = make(2, 2, 8, 30, WF_BORDER);
     window_print_at(w, 1, 1, "hidden");
-    const std::vector<uint8_t> before = video_snapshot();
+    const std::vector<uint8_t> before = screen_snapshot();
     clear_window_attr(w, 0x5A);
     EXPECT_EQ(buffer_row(w, 1), std::string(27, ' '));
     EXPECT_EQ(buffer_attr(w, 1, 1), 0x5A);
     expect_cursor(w, 0, 0);
-    EXPECT_EQ(video_snapshot(), before);
+    EXPECT_EQ(screen_snapshot(), before);
 }
 
 TEST_F(OutputTest, ClearingTheCurrentWindowBlanksItsInteriorAndHomesTheCursor) {
@@ -417,13 +398,13 @@ TEST_F(OutputTest, OutputToAClosedCurrentWindowIsRefused) {
     int16_t shown = make(10, 10, 20, 50, WF_BORDER | SHOWN);
     ASSERT_EQ(close_window(shown), 0);
     ASSERT_EQ(current_window, shown);
-    const std::vector<uint8_t> before = video_snapshot();
+    const std::vector<uint8_t> before = screen_snapshot();
     print_at(0, 0, "lost");
     clear_window();
     clear_to_eol();
     EXPECT_EQ(window_put_char(shown, 'x', -1), -1);
     EXPECT_EQ(set_window_cursor(shown, 0, 0), -1);
-    EXPECT_EQ(video_snapshot(), before);
+    EXPECT_EQ(screen_snapshot(), before);
     EXPECT_EQ(buffer_row(hidden, 0), std::string(27, ' '));
 }
 

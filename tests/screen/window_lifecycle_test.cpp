@@ -4,17 +4,7 @@
 
 namespace {
 
-// The library started over a patterned screen, which becomes the background.
-class Lifecycle : public WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        paint_pattern();
-        start_windows(1);
-        background = screen_snapshot();
-    }
-    std::vector<uint8_t> background;
-};
+using Lifecycle = StartedOverPattern;
 
 TEST_F(Lifecycle, FirstWindowTakesNumberOneAndItsScheme) {
     int16_t n = create_window(5, 10, 9, 30, "Title");

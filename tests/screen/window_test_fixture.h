@@ -76,3 +76,15 @@ protected:
         return n;
     }
 };
+
+// The library started over a patterned screen, which becomes the background.
+class StartedOverPattern : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        paint_pattern();
+        start_windows(1);
+        background = screen_snapshot();
+    }
+    std::vector<uint8_t> background;
+};
