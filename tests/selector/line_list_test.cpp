@@ -37,7 +37,9 @@ std::vector<std::string> loaded_lines()
 std::vector<std::string> load(const std::string &bytes)
 {
     load_file_list(stream_of(bytes));
-    return loaded_lines();
+    std::vector<std::string> lines = loaded_lines();
+    free_line_list();
+    return lines;
 }
 
 // The lines of a file whose lines all fit, split at CR LF as DOS reads them.
@@ -120,6 +122,7 @@ TEST(LoadFileList, NulBytesStayInsideTheirLine)
     ASSERT_NE(first->next->next, nullptr);
     EXPECT_STREQ(first->next->next->text, "G");
     EXPECT_EQ(first->next->next->next, nullptr);
+    free_line_list();
 }
 
 TEST(LoadFileList, LineEndSplitAcrossReadsIsOneLineEnd)
@@ -254,6 +257,7 @@ TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest)
         ASSERT_NE(file, nullptr);
         load_file_list(file);
         EXPECT_STREQ(line_list_head->text, "FOO.ZIP 1");
+        free_line_list();
         EXPECT_EQ(said, "");
     } else {
         EXPECT_EQ(file, nullptr);

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <sys/resource.h>
 #include <vector>
 
 #include "selector/selector.h"
@@ -341,28 +339,6 @@ TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled)
     EXPECT_NE(script().find("\r\nDOWNLOAD O \\DOWNLOAD\\!#$$%&'()-@_`{}~.Z9\r\n"), std::string::npos);
 }
 
-// Lowers the largest file this process may write, so writes fail for real.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit old_;
-    void (*old_handler_)(int);
-};
-
 class ScriptFailures : public ScriptWriter {
 protected:
     void SetUp() override
@@ -371,9 +347,12 @@ protected:
         write_file("listmule.lst", "old list\r\n");
         write_file("plain", "x");
     }
-    // Both files as they were, and no temporary left behind.
-    void expect_untouched()
+    // A run that failed with `said`: both files as they were, and no
+    // temporary left behind.
+    void expect_failed(const Outcome &run, const std::string &said)
     {
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said, said);
         EXPECT_EQ(script(), "old script");
         EXPECT_EQ(list(), "old list\r\n");
         std::size_t entries = 0;
@@ -389,37 +368,25 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
     std::filesystem::create_directory("made.scr");
     set(settings.script_name, "made.scr   ");
     EXPECT_EQ(run_marked().said, "Error opening: made.scr   ");
-    set(settings.script_name, "plain/run.scr");
-    Outcome run = run_marked();
-    EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error opening: plain/run.scr");
     std::filesystem::remove("made.scr");
-    expect_untouched();
+    set(settings.script_name, "plain/run.scr");
+    expect_failed(run_marked(), "Error opening: plain/run.scr");
 }
 
 TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
 {
     set(settings.list_name, "plain/run.lst");
-    Outcome run = run_marked();
-    EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error opening: plain/run.lst");
-    expect_untouched();
+    expect_failed(run_marked(), "Error opening: plain/run.lst");
 }
 
 TEST_F(ScriptFailures, FullDeviceAsScriptOrList)
 {
     set(settings.script_name, "/dev/full");
-    Outcome run = run_marked();
-    EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error writing: /dev/full");
-    expect_untouched();
+    expect_failed(run_marked(), "Error writing: /dev/full");
 
     settings = listmule_defaults;
     set(settings.list_name, "/dev/full");
-    run = run_marked();
-    EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error writing: /dev/full");
-    expect_untouched();
+    expect_failed(run_marked(), "Error writing: /dev/full");
 }
 
 TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
@@ -430,9 +397,7 @@ TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
         FileSizeLimit limit(4096);
         run = write_script(Lines(lines), settings);
     }
-    EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error writing: listmule.scr                           ");
-    expect_untouched();
+    expect_failed(run, "Error writing: listmule.scr                           ");
 }
 
 }  // namespace

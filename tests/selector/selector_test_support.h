@@ -1,13 +1,18 @@
-// Scratch directories and whole-file helpers for the selector tests.
+// Scratch directories, whole-file helpers, a file size limit and letting go
+// of the loaded list, for the selector tests.
 #pragma once
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "selector/line_list.h"
 
 // A fresh directory under the system's temporary directory, removed with
 // everything in it at the end of the test.
@@ -64,4 +69,39 @@ inline bool file_exists(const std::string &path)
 {
     struct stat status;
     return stat(path.c_str(), &status) == 0;
+}
+
+// Lowers the largest file this process may write, so that writes fail for
+// real with EFBIG; restored at the end of the scope.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit lowered = old_;
+        lowered.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, old_handler_);
+    }
+
+private:
+    rlimit old_;
+    void (*old_handler_)(int);
+};
+
+// The program keeps its list to the end; a test that loads one list after
+// another lets go of each.
+inline void free_line_list()
+{
+    for (LineNode *node = line_list_head; node != nullptr;) {
+        LineNode *next = node->next;
+        delete node;
+        node = next;
+    }
+    line_list_head = nullptr;
 }

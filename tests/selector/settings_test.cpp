@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <cstring>
 #include <filesystem>
-#include <sys/resource.h>
 
 #include "selector/selector.h"
 #include "selector_test_support.h"
@@ -50,29 +48,6 @@ const std::string listmule_image = answer("D") + padded("listmule.scr", 40) + an
                                    padded("listmule.lst", 40) + answer("N") + answer("O") +
                                    padded("\\UPLOAD", 40) + padded("\\DOWNLOAD", 40) + answer("M") +
                                    answer("W") + answer("N");
-
-// Lowers the largest file this process may write, so that writes fail for
-// real with EFBIG; restored at the end of the scope.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &old_);
-        old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit lowered = old_;
-        lowered.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &lowered);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &old_);
-        std::signal(SIGXFSZ, old_handler_);
-    }
-
-private:
-    rlimit old_;
-    void (*old_handler_)(int);
-};
 
 std::size_t entries_in(const std::string &dir)
 {
