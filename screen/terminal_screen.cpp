@@ -117,7 +117,8 @@ cchar_t cell_for(uint8_t code, uint8_t attr) {
 
 void set_cursor_visibility(int visibility) {
     if (visibility == cursor_visibility) return;
-    if (curs_set(visibility) != ERR || visibility == 0) cursor_visibility = visibility;
+    curs_set(visibility);
+    cursor_visibility = visibility;
 }
 
 void check_size() {
@@ -147,6 +148,22 @@ void show_too_small() {
 
 void leave_at_exit() { terminal_leave(); }
 
+// Ctrl-Z: the terminal goes back to the shell as at the end, and the next
+// flush after the process is continued resumes ncurses and repaints.
+void suspend_for_shell() {
+    send_directly(KEYS_PLAIN);
+    endwin();
+    tty_stop_here();
+}
+
+// Ctrl-Z must not interrupt ncurses in the middle of its work.
+struct CursesWork {
+    CursesWork() { tty_set_busy(true); }
+    ~CursesWork() { tty_set_busy(false); }
+    CursesWork(const CursesWork&) = delete;
+    CursesWork& operator=(const CursesWork&) = delete;
+};
+
 }  // namespace
 
 bool terminal_screen_active() { return active; }
@@ -157,6 +174,7 @@ uint16_t terminal_equipment_word() { return palette() == TerminalPalette::Mono ?
 
 void terminal_enter() {
     if (active || tty_fd() < 0) return;
+    CursesWork work;
     use_utf8_output();
     palette();
     termios shell{};
@@ -193,8 +211,7 @@ void terminal_enter() {
     send_directly(KEYS_REPORTED);
 
     std::string leave = std::string(KEYS_PLAIN) + capability("sgr0") + capability("cnorm") + capability("rmcup");
-    std::string enter = capability("smcup") + KEYS_REPORTED;
-    tty_arm(leave, enter, shell, program);
+    tty_arm(leave, shell, suspend_for_shell);
     static bool exit_hook = std::atexit(leave_at_exit) == 0;
     (void)exit_hook;
     active = true;
@@ -203,6 +220,7 @@ void terminal_enter() {
 
 void terminal_leave() {
     if (!active) return;
+    CursesWork work;
     tty_release();
     send_directly(KEYS_PLAIN);
     curs_set(1);
@@ -216,7 +234,9 @@ void terminal_leave() {
 
 void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
     if (!active) return;
+    CursesWork work;
     int events = tty_take_events();
+    if (events & TTY_RESUMED) send_directly(KEYS_REPORTED);
     if (events) repaint_whole();
     if (too_small) return show_too_small();
     for (int row = 0; row < PC_ROWS; ++row)
@@ -236,6 +256,7 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
 
 void terminal_bell() {
     if (active) {
+        CursesWork work;
         beep();
     } else {
         std::fputs("\a", stdout);

@@ -11,17 +11,13 @@ namespace {
 
 constexpr size_t SEQUENCE_ROOM = 256;
 
-struct Armed {
-    char leave[SEQUENCE_ROOM];
-    size_t leave_length;
-    char enter[SEQUENCE_ROOM];
-    size_t enter_length;
-    termios shell;
-    termios program;
-};
-
-Armed armed;
+char leave_sequence[SEQUENCE_ROOM];
+size_t leave_length = 0;
+termios shell_modes;
+void (*suspend_action)() = nullptr;
 volatile sig_atomic_t is_armed = 0;
+volatile sig_atomic_t curses_busy = 0;
+volatile sig_atomic_t suspend_waiting = 0;
 std::atomic<int> events{0};
 volatile sig_atomic_t hung_up = 0;
 int wake_pipe[2] = {-1, -1};
@@ -50,28 +46,26 @@ void wake() {
     errno = saved;
 }
 
-void give_terminal_back() {
-    if (!is_armed) return;
-    write_all(tty_fd(), armed.leave, armed.leave_length);
-    tcsetattr(tty_fd(), TCSADRAIN, &armed.shell);
-}
-
-void take_terminal_again() {
-    if (!is_armed) return;
-    tcsetattr(tty_fd(), TCSADRAIN, &armed.program);
-    write_all(tty_fd(), armed.enter, armed.enter_length);
-}
-
 // Restore, then die of the same signal: it is blocked while this runs, so
 // the default action comes as soon as the handler returns (a fault is
 // raised again by the same instruction).
 void on_dying_signal(int sig) {
     int saved = errno;
-    give_terminal_back();
+    if (is_armed) {
+        write_all(tty_fd(), leave_sequence, leave_length);
+        tcsetattr(tty_fd(), TCSADRAIN, &shell_modes);
+    }
     is_armed = 0;
     signal(sig, SIG_DFL);
     raise(sig);
     errno = saved;
+}
+
+void suspend() {
+    if (is_armed && suspend_action)
+        suspend_action();
+    else
+        tty_stop_here();
 }
 
 void on_noted_signal(int sig) {
@@ -86,30 +80,15 @@ void on_noted_signal(int sig) {
     case SIGHUP:
         hung_up = 1;  // input now reads as gone, so the program leaves by Esc
         break;
-    case SIGTSTP: {
-        give_terminal_back();
-        signal(SIGTSTP, SIG_DFL);
-        sigset_t stop;
-        sigemptyset(&stop);
-        sigaddset(&stop, SIGTSTP);
-        sigprocmask(SIG_UNBLOCK, &stop, nullptr);
-        raise(SIGTSTP);  // stopped here until continued
-        struct sigaction again {};
-        again.sa_handler = on_noted_signal;
-        sigemptyset(&again.sa_mask);
-        sigaction(SIGTSTP, &again, nullptr);
-        take_terminal_again();
-        events |= TTY_RESUMED | TTY_RESIZED;
+    case SIGTSTP:
+        if (curses_busy)
+            suspend_waiting = 1;
+        else
+            suspend();
         break;
-    }
     }
     wake();
     errno = saved;
-}
-
-void copy_sequence(char* to, size_t& length, const std::string& from) {
-    length = from.size() < SEQUENCE_ROOM ? from.size() : SEQUENCE_ROOM;
-    std::memcpy(to, from.data(), length);
 }
 
 void handle(int sig, void (*handler)(int)) {
@@ -150,12 +129,11 @@ void tty_take_signals() {
     handlers_installed = true;
 }
 
-void tty_arm(const std::string& leave, const std::string& enter, const termios& shell,
-             const termios& program) {
-    copy_sequence(armed.leave, armed.leave_length, leave);
-    copy_sequence(armed.enter, armed.enter_length, enter);
-    armed.shell = shell;
-    armed.program = program;
+void tty_arm(const std::string& leave, const termios& shell, void (*suspend)()) {
+    leave_length = leave.size() < SEQUENCE_ROOM ? leave.size() : SEQUENCE_ROOM;
+    std::memcpy(leave_sequence, leave.data(), leave_length);
+    shell_modes = shell;
+    suspend_action = suspend;
     is_armed = 1;
 }
 
@@ -165,6 +143,27 @@ void tty_release() {
     for (int sig : DYING_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
     for (int sig : NOTED_SIGNALS) sigaction(sig, &saved_actions[sig], nullptr);
     handlers_installed = false;
+}
+
+void tty_set_busy(bool busy) {
+    curses_busy = busy;
+    if (!busy && suspend_waiting) {
+        suspend_waiting = 0;
+        suspend();
+    }
+}
+
+void tty_stop_here() {
+    struct sigaction ours {};
+    sigaction(SIGTSTP, nullptr, &ours);
+    signal(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);  // stopped here until continued
+    sigaction(SIGTSTP, &ours, nullptr);
+    events |= TTY_RESUMED;
 }
 
 int tty_take_events() { return events.exchange(0); }

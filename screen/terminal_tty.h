@@ -1,6 +1,6 @@
 // The controlling terminal itself: its file descriptor, the signals that
-// concern it, and giving it back in its own state from a signal handler,
-// where nothing but write(2) and tcsetattr(3) may be used.
+// concern it, and giving it back from a signal handler, where nothing but
+// write(2) and tcsetattr(3) may be used.
 #pragma once
 #include <string>
 #include <termios.h>
@@ -16,14 +16,17 @@ void tty_drain_wake();
 // sees a handler of the program's own and leaves these signals alone
 // (otherwise it ignores Ctrl-Z during every update).
 void tty_take_signals();
-// What the handlers send to leave full-screen mode and to come back to it,
-// and the modes to set: `leave` goes out before the shell's modes are set,
-// `enter` after the program's modes are set again.
-void tty_arm(const std::string& leave, const std::string& enter, const termios& shell,
-             const termios& program);
+// What a dying signal sends before the shell's modes are set again, and
+// what Ctrl-Z runs to give the terminal back before the process stops.
+void tty_arm(const std::string& leave, const termios& shell, void (*suspend)());
 // The handlers do nothing to the terminal any more, and the old actions
 // come back.
 void tty_release();
+
+// While ncurses is at work a Ctrl-Z waits, and runs when the work is done.
+void tty_set_busy(bool busy);
+// Stops the process as Ctrl-Z does by default, until it is continued.
+void tty_stop_here();
 
 // Events noted by the handlers since the last call.
 constexpr int TTY_RESIZED = 1;

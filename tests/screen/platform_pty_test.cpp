@@ -344,7 +344,8 @@ TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     size_t before = child.output().size();
     kill(child.program(), SIGCONT);
     EXPECT_TRUE(child.wait_output(ENTER_ALTERNATE, before));
-    EXPECT_TRUE(child.wait_output("H", before)) << "the picture is drawn again";
+    EXPECT_TRUE(child.wait_output("\033[97m\033[41m\u2554", before)) << "the picture is drawn again";
+    EXPECT_TRUE(child.wait_output("\033[>4;1m\033[>1u", before)) << "key reporting switched on again";
     child.type("a");
     EXPECT_EQ(child.next_report(), "97");
     EXPECT_FALSE(same_modes(child.modes(), child.initial_modes()));
