@@ -60,14 +60,7 @@ void move_after(Form* form, Field* field, int16_t key, int16_t* direction) {
 }  // namespace
 
 int16_t read_form(Form* form) {
-    if (!form || form->magic != FORM_MAGIC) {
-        last_error = FORM_ERR_NOT_RECORD;
-        return -1;
-    }
-    if (!form->first_field) {
-        last_error = FORM_ERR_NO_FIELDS;
-        return -1;
-    }
+    if (!form_has_fields(form)) return -1;
     link_fields(form);
     const int16_t entry_window = current_window;
     int16_t direction = 1;

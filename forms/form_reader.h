@@ -31,6 +31,9 @@ int16_t read_at_cursor(char* text, const char* picture);
 
 int16_t link_fields(Form* form);
 int16_t release_fields(Form* form);
+// True for a form record with at least one field; otherwise false with
+// last_error 2 or 8.
+bool form_has_fields(const Form* form);
 
 int16_t show_message(const char* text, int16_t attr);
 int16_t set_message_window(int16_t window);

@@ -16,15 +16,20 @@ int16_t link_fields(Form* form) {
     return 0;
 }
 
-int16_t release_fields(Form* form) {
+bool form_has_fields(const Form* form) {
     if (!form || form->magic != FORM_MAGIC) {
         last_error = FORM_ERR_NOT_RECORD;
-        return -1;
+        return false;
     }
     if (!form->first_field) {
         last_error = FORM_ERR_NO_FIELDS;
-        return -1;
+        return false;
     }
+    return true;
+}
+
+int16_t release_fields(Form* form) {
+    if (!form_has_fields(form)) return -1;
     Field* field = form->first_field;
     while (field) {
         Field* next = field->next;
