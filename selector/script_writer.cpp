@@ -98,33 +98,40 @@ struct BlockValues {
     bool status_line;
 };
 
-std::string download_block(const BlockValues &v, const std::string &directory)
+// Wakes the board to its command prompt; from there on, 25 seconds of
+// silence skip to the next file.
+std::string command_prompt(const BlockValues &v)
 {
-    return "\n\n; ***Code for Downloading " + v.name + " ***"
-           "\nWHEN"
+    return "\nWHEN"
            "\nTIMEOUT 10 SYNC" + v.label +
            "\nSYNC" + v.label + ":"
            "\nSEND \"^M\""
            "\nWAITFOR \"Command\""
-           "\n\nTIMEOUT 25 NEXT" + v.label +
+           "\n\nTIMEOUT 25 NEXT" + v.label;
+}
+
+// The terminal program's own transfer of the file, then the label that the
+// timeout and the board's refusals jump to.
+std::string transfer_and_next(const BlockValues &v, const char *command, const std::string &directory)
+{
+    return "\n" + std::string(command) + " " + v.stored_protocol + " " + directory + "\\" + v.name +
+           "\n\nNEXT" + v.label + ":\n";
+}
+
+std::string download_block(const BlockValues &v, const std::string &directory)
+{
+    return "\n\n; ***Code for Downloading " + v.name + " ***" + command_prompt(v) +
            "\nWHEN \"not found\" NEXT" + v.label +
            "\nSEND \"D " + v.name + " " + v.sent_protocol + "^M\""
            "\nWAITFOR \"Aborts Transfer\"" +
-           (v.status_line ? "\nDOWNLD " : "\nDOWNLOAD ") + v.stored_protocol + " " + directory + "\\" + v.name +
-           "\n\nNEXT" + v.label + ":\n";
+           transfer_and_next(v, v.status_line ? "DOWNLD" : "DOWNLOAD", directory);
 }
 
 // The transfer line ends after the file name: the terminal program would
 // send every further word of it as one more file.
 std::string upload_block(const BlockValues &v, const std::string &directory, const std::string &description)
 {
-    return "\n\n; *** Code for Uploading " + v.name + " ***"
-           "\nWHEN"
-           "\nTIMEOUT 10 SYNC" + v.label +
-           "\nSYNC" + v.label + ":"
-           "\nSEND \"^M\""
-           "\nWAITFOR \"Command\""
-           "\n\nTIMEOUT 25 NEXT" + v.label +
+    return "\n\n; *** Code for Uploading " + v.name + " ***" + command_prompt(v) +
            "\nWHEN \"duplicates\" NEXT" + v.label +
            "\nWHEN \"exists\" NEXT" + v.label +
            "\nWHEN \"Keep upload inside\" \"Y^M\""
@@ -132,8 +139,7 @@ std::string upload_block(const BlockValues &v, const std::string &directory, con
            "\nWAITFOR \"description\""
            "\nSEND \"" + description + "^M\""
            "\nWAITFOR \"Aborts Transfer\"" +
-           (v.status_line ? "\nUPLD " : "\nUPLOAD ") + v.stored_protocol + " " + directory + "\\" + v.name +
-           "\n\nNEXT" + v.label + ":\n";
+           transfer_and_next(v, v.status_line ? "UPLD" : "UPLOAD", directory);
 }
 
 std::string auto_start_block(const AutoStartEntry &auto_start)
