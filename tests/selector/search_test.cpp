@@ -70,16 +70,17 @@ TEST(SearchText, MatchIgnoresTheCaseOfAToZOnly) {
         EXPECT_EQ(line_holds_text(c.line, c.text), c.holds) << '"' << c.line << "\" / \"" << c.text << '"';
         EXPECT_EQ(holds_by_copy(c.line, c.text), c.holds) << "the case itself";
     }
-    // Lines and texts of few letters, so that near misses are common.
+    // Lines and texts of few characters, so that near misses are common,
+    // among them pairs that differ only in bit 0x20 as a and A do.
     std::mt19937 random(7);
-    const char letters[] = "aAbB zZ|";
+    const char letters[] = "aAbB zZ|@`[{\xc4\xe4";
     auto text_of = [&](size_t most) {
         std::string s(random() % (most + 1), ' ');
         for (char& c : s) c = letters[random() % (sizeof letters - 1)];
         return s;
     };
-    for (int i = 0; i < 20000; ++i) {
-        const std::string line = text_of(12);
+    for (int i = 0; i < 50000; ++i) {
+        const std::string line = text_of(40);
         std::string text = text_of(4);
         for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         if (text.empty()) continue;
