@@ -27,7 +27,7 @@ namespace {
 constexpr int PC_ROWS = 25;
 constexpr int PC_COLS = 80;
 constexpr int CELL_BYTES = PC_ROWS * PC_COLS * 2;
-const char* const TOO_SMALL = "This program needs a terminal of at least 80 x 25; please enlarge it.";
+const char* const TOO_SMALL = "Needs a terminal of at least 80 x 25";
 
 // xterm's modifyOtherKeys and the kitty keyboard protocol, so that a
 // terminal able to tell Ctrl-Enter from Enter reports it.

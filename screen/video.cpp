@@ -124,3 +124,5 @@ void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, 
 void beep() {
     if (beep_enabled) platform_bell();
 }
+
+void update_screen() { platform_flush(); }

@@ -43,3 +43,7 @@ void scroll_rect_up(int16_t top, int16_t left, int16_t bottom, int16_t right, in
 void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines,
                       int16_t attr);
 void beep();
+// The terminal shows video memory only when the program waits for a key, at
+// effect steps and at shutdown; a program about to be busy without waiting
+// calls this so that what it just showed is seen meanwhile.
+void update_screen();

@@ -60,6 +60,7 @@ void show_splash() {
     select_window(main_window);
     print_at(10, 36, "ListMule");
     print_at(14, 33, "Please Wait...");
+    update_screen();  // a long list loads for a while behind it
 }
 
 // The pick list of the settings form steps with PgDn and PgUp, and F2 has

@@ -146,6 +146,14 @@ TEST(Listmule, ShowsTheFirstPageOfTheSampleWithTheStatusLine) {
     EXPECT_TRUE(t.cursor_visible());
 }
 
+TEST(Listmule, ShowsTheSplashWhileTheListLoads) {
+    TerminalSession t(LISTMULE_PATH, with_list(numbered_list(2000)));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    size_t splash = t.output().find("Please Wait...");
+    ASSERT_NE(splash, std::string::npos) << "the splash never reached the terminal";
+    EXPECT_LT(splash, t.output().find("FILE01.ZIP"));
+}
+
 TEST(Listmule, MarksShowAsCheckMarks) {
     TerminalSession t(LISTMULE_PATH, with_list(numbered_list(30)));
     ASSERT_TRUE(t.wait_idle()) << t.failure();

@@ -361,7 +361,7 @@ TEST(PlatformPty, ASmallTerminalSaysWhatItNeedsAndTheScreenComesBackWhenEnlarged
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
     child.resize(20, 60);
-    EXPECT_TRUE(child.wait_output("needs a terminal of at least 80 x 25"));
+    EXPECT_TRUE(child.wait_output("Needs a terminal of at least 80 x 25"));
     size_t before = child.output().size();
     child.resize(30, 100);
     EXPECT_TRUE(child.wait_output("HI", before));
