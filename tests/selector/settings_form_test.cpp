@@ -137,7 +137,7 @@ TEST_F(SettingsFormTest, ProtocolCodeReprintedInTheWindowsTextAttributeOnlyWhenA
     ASSERT_NE(w->text_attr, w->inactive_field_attr) << "the scheme must tell the two apart";
     for (bool reprint : {false, true}) {
         SCOPED_TRACE(reprint);
-        if (default_form->first_field) release_fields(default_form);
+        if (default_form && default_form->first_field) release_fields(default_form);
         define_settings_form(record, protocols, MULESET_LABEL, reprint);
         EXPECT_EQ('O', memory_char_at(PROTOCOL_ROW + 1, PROTOCOL_COL + 1));
         EXPECT_EQ(reprint ? w->text_attr : w->inactive_field_attr,
