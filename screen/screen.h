@@ -1,6 +1,7 @@
 // The window library: video layer, windows, drawing, text output, start-up,
 // keyboard and window move. Programs and the form layer include this header.
 #pragma once
+#include "screen/console.h"
 #include "screen/video.h"
 #include "screen/window.h"
 #include "screen/output.h"

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "screen/platform.h"
+#include "screen/console.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "forms/forms.h"
-#include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/listmule.h"
 #include "selector/settings_form.h"

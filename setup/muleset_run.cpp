@@ -1,7 +1,6 @@
 #include <cstdio>
 
 #include "forms/forms.h"
-#include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/settings_form.h"
 #include "setup/setup.h"
