@@ -11,6 +11,7 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/listmule.h"
+#include "selector_test_support.h"
 
 struct Snapshot {
     std::vector<uint8_t> chars, attrs;  // 25 x 80
@@ -59,12 +60,7 @@ protected:
         key_list_prev = saved_keys_[1];
         move_key = saved_keys_[2];
         memory_clear_input();
-        for (LineNode* node = line_list_head; node != nullptr;) {
-            LineNode* next = node->next;
-            delete node;
-            node = next;
-        }
-        line_list_head = nullptr;
+        free_line_list();
         reset_window_library();
         EXPECT_EQ(chdir(old_cwd_), 0);
         EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);

@@ -51,12 +51,7 @@ protected:
     // For one more run in the same test: a fresh screen and library, and
     // the last run's list let go.
     void start_again() {
-        for (LineNode* node = line_list_head; node != nullptr;) {
-            LineNode* next = node->next;
-            delete node;
-            node = next;
-        }
-        line_list_head = nullptr;
+        free_line_list();
         memory_screen_reset();
         reset_window_library();
     }
