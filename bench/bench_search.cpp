@@ -1,6 +1,7 @@
 // F4 on a list of a million lines whose only match is the last line: from the
 // key that starts the walk to the match on the screen, beside grep -c of the
-// same text over the same file in the same run.
+// same text over the same file in the same run; and how soon the search
+// window's "Please Wait..." is seen.
 //
 // Usage: bench_search [path of listmule]
 #include <fcntl.h>
@@ -79,40 +80,58 @@ bool first_line_shown(const TerminalSession& t) {
     return t.cursor_row() == 0 && !t.row_contains(23, LAST_NAME) && t.row_contains(24, "LISTMULE");
 }
 
+// The whole search window, its border still drawn, with the notice in it.
+bool notice_shown(const TerminalSession& t) {
+    return t.cell(10, 10).ch == U'\u250C' && t.cell(12, 70).ch == U'\u2518' && t.row_contains(11, "Please Wait...");
+}
+
 // Types the text into the search window, then times Enter to the screen
-// that `arrived` describes.
-double search_ms(TerminalSession& t, VTermKey search_key, const std::function<bool()>& arrived) {
+// that `arrived` describes; `notice` gets the time to the notice, -1 when
+// it was never seen on the whole window.
+double search_ms(TerminalSession& t, VTermKey search_key, const std::function<bool()>& arrived, double& notice) {
     t.send_key(search_key);
     if (!t.wait_idle()) return -1;
     t.send_text(SEARCHED);
     if (!t.wait_idle()) return -1;
+    notice = -1;
     auto start = std::chrono::steady_clock::now();
     t.send_key(VTERM_KEY_ENTER);
-    if (!t.wait_for(arrived)) return -1;
+    if (!t.wait_for([&] {
+            if (notice < 0 && notice_shown(t)) notice = ms_since(start);
+            return arrived();
+        }))
+        return -1;
     double elapsed = ms_since(start);
     return t.wait_idle() ? elapsed : -1;
 }
 
+struct SearchTimes {
+    std::vector<double> match, notice;
+};
+
 // Forward from the first line to the last, and back again (no line before
 // the match holds the text, so the backward walk ends on the first line).
-std::vector<double> measure_listmule(const std::string& program, const std::string& dir) {
+SearchTimes measure_listmule(const std::string& program, const std::string& dir) {
     LaunchOptions options;
     options.working_dir = dir;
     options.args = {"long.lst"};
     options.deadline_ms = 300000;
     TerminalSession t(program, options);
-    std::vector<double> forward;
+    SearchTimes forward;
     if (!t.wait_idle()) {
         std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
         return forward;
     }
     for (int i = 0; i < RUNS; ++i) {
-        double ms = search_ms(t, VTermKey(VTERM_KEY_FUNCTION(4)), [&] { return last_line_shown(t); });
-        if (ms < 0 || search_ms(t, VTermKey(VTERM_KEY_FUNCTION(3)), [&] { return first_line_shown(t); }) < 0) {
+        double notice, back_notice;
+        double ms = search_ms(t, VTermKey(VTERM_KEY_FUNCTION(4)), [&] { return last_line_shown(t); }, notice);
+        if (ms < 0 ||
+            search_ms(t, VTermKey(VTERM_KEY_FUNCTION(3)), [&] { return first_line_shown(t); }, back_notice) < 0) {
             std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
             return {};
         }
-        forward.push_back(ms);
+        forward.match.push_back(ms);
+        if (notice >= 0) forward.notice.push_back(notice);
     }
     t.send_key(VTERM_KEY_ESCAPE);
     t.wait_exit();
@@ -133,7 +152,10 @@ int main(int argc, char** argv) {
 
     double grep_ms = grep.empty() ? -1 : best_of({grep, "-c", SEARCHED, list});
     double grep_folding_ms = grep.empty() ? -1 : best_of({grep, "-c", "-i", SEARCHED, list});
-    double search = median(measure_listmule(listmule, dir.path()));
+    const SearchTimes times = measure_listmule(listmule, dir.path());
+    double search = median(times.match);
+    // Seen in every run, or not measured.
+    double notice = times.notice.size() == times.match.size() ? median(times.notice) : -1;
 
     std::printf("LISTMULE forward search, %ld-line list, only the last line matches, median of %d\n", LIST_LINES,
                 RUNS);
@@ -141,5 +163,7 @@ int main(int argc, char** argv) {
     print_table_head("grep -c");
     print_figure("Enter to the match on the screen, ms", search, grep_ms, grep_ms < 0 ? -1 : 3 * grep_ms);
     print_figure("grep -c -i, ms (case folded as the search)", grep_folding_ms, -1, -1);
+    // The notice is on the screen for the walk, not only once it is over.
+    print_figure("Enter to \"Please Wait...\" on the screen, ms", notice, -1, search < 0 ? -1 : search / 2);
     return 0;
 }

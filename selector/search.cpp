@@ -20,6 +20,7 @@ void ask_for_search_text() {
 void walk_frozen(int16_t window, SearchDirection direction) {
     clear_window();
     print_at(0, 20, "Please Wait...");
+    update_screen();  // a long walk shows nothing new until it ends
     freeze_display();
     select_window(main_window);
     walk_to_match(direction);
