@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, Paging,
     ::testing::Values(
         PagingCase{"UpOnFirstLineBeeps", 30, {UP}, 1, 1, 0, 1},
+        PagingCase{"OneLineListBeepsAtEveryMove", 1, {DOWN, PGDN, PGUP, UP}, 1, 1, 0, 4},
         PagingCase{"DownMovesWithinPage", 30, {DOWN, DOWN}, 1, 3, 2, 0},
         PagingCase{"DownOnLastLineBeeps", 30, {PGDN, PGDN, DOWN}, 24, 30, 6, 1},
         PagingCase{"DownPastBottomScrollsOneRow", 30, repeat(DOWN, 24), 2, 25, 23, 0},
