@@ -41,10 +41,12 @@ Rect outer_rect(const WindowRecord& w) { return {w.top, w.left, w.bottom, w.righ
 int16_t min16(int a, int b) { return int16_t(a < b ? a : b); }
 
 // Ring k: the rectangle shrunk by k rows and 2k columns, its sides two cells
-// thick to match the two-column step.
+// thick to match the two-column step. A ring turned inside out writes
+// nothing: its side columns would lie outside the window.
 void flush_ring(const Rect& r, int16_t k) {
     int16_t top = r.top + k, bottom = r.bottom - k;
     int16_t left = r.left + 2 * k, right = r.right - 2 * k;
+    if (top > bottom || left > right) return;
     flush_outline(top, left, bottom, right);
     flush_outline(top, int16_t(left + 1), bottom, int16_t(left + 1));
     flush_outline(top, int16_t(right - 1), bottom, int16_t(right - 1));

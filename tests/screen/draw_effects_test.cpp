@@ -45,6 +45,29 @@ TEST_F(Effects, ShowAndHideEndInThePicture) {
         }
 }
 
+// The screen around the window is made to differ from the image, so that a
+// step copying any cell outside the window's rectangle shows.
+TEST_F(Effects, StepsWriteOnlyInsideTheWindow) {
+    // Held open so that no creation captures the marked screen as background.
+    ASSERT_GT(create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0), 0);
+    for (uint16_t effect : effects)
+        for (const Shape& s : shapes) {
+            SCOPED_TRACE(testing::Message() << "effect " << effect << " at " << s.top << ","
+                                            << s.left << "," << s.bottom << "," << s.right);
+            int16_t n = filled_window(s.top, s.left, s.bottom, s.right, '#',
+                                      uint16_t(s.border | effect));
+            ASSERT_GT(n, 0);
+            for (int r = 0; r < 25; ++r)
+                for (int c = 0; c < 80; ++c) put_screen_cell(r, c, '~', 0x5A);
+            std::vector<uint8_t> marked = screen_snapshot();
+            ASSERT_EQ(show_window(n), 0);
+            EXPECT_EQ(changed_outside(marked, s.top, s.left, s.bottom, s.right), 0);
+            marked = screen_snapshot();
+            ASSERT_EQ(close_window(n), 0);
+            EXPECT_EQ(changed_outside(marked, s.top, s.left, s.bottom, s.right), 0);
+        }
+}
+
 TEST_F(Effects, ClosingOverAnotherWindowUncoversIt) {
     for (uint16_t effect : effects) {
         SCOPED_TRACE(effect);
