@@ -98,8 +98,8 @@ int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t 
     r->cursor_row = r->cursor_col = 0;
     r->origin_row = r->origin_col = 0;
 
-    // A bordered one-row or one-column rectangle has no interior to buffer.
-    if (r->buffer_rows < 1 || r->buffer_cols < 1) return -1;
+    // A bordered one-row or one-column rectangle has no interior to show.
+    if (rows < 1 || cols < 1) return -1;
     r->buffer = static_cast<uint8_t*>(
         lib_alloc(size_t(r->buffer_rows) * size_t(r->buffer_cols), CELL_BYTES));
     if (r->buffer == nullptr) return -1;

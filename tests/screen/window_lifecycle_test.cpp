@@ -249,6 +249,51 @@ TEST_F(Lifecycle, InitRepairsCornersOutsideTheScreen) {
     EXPECT_EQ(current_window, 9);
 }
 
+struct DefineCase {
+    int16_t number;
+    uint16_t flags;
+    int16_t top, left, bottom, right;
+    int16_t buffer_rows, buffer_cols;
+};
+
+// Refused definitions leave a slot that cannot be opened.
+TEST_F(Lifecycle, InitRefusesNoSuchSlotOrNoInterior) {
+    const DefineCase cases[] = {
+        {51, 0, 2, 2, 6, 30, 0, 0},
+        {-1, 0, 2, 2, 6, 30, 0, 0},
+        {9, WF_BORDER, 24, 0, 30, 79, 5, 0},    // bottom repaired onto the top row
+        {10, WF_BORDER, 10, 10, 11, 40, 5, 50},  // a big buffer gives no interior
+        {11, WF_BORDER, 10, 79, 14, 90, 8, 8},   // right repaired onto the left column
+    };
+    for (const DefineCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.number << ": " << c.top << "," << c.left << ","
+                                        << c.bottom << "," << c.right);
+        EXPECT_EQ(init_window_record(c.number, c.flags, c.top, c.left, c.bottom, c.right, ' ', 7,
+                                     7, 7, 7, 7, 7, "T", c.buffer_rows, c.buffer_cols),
+                  -1);
+        EXPECT_EQ(open_window(c.number), -1);
+    }
+    EXPECT_EQ(open_count, 0);
+    EXPECT_EQ(stacked_count, 0);
+    EXPECT_EQ(screen_snapshot(), background);
+}
+
+TEST_F(Lifecycle, FullCreationTakesTheGivenSchemeAndFill) {
+    int16_t n = create_window_full(3, 3, 8, 30, nullptr, WF_BORDER | WF_VISIBLE, 0, 0, 5, '.');
+    ASSERT_EQ(n, 1);
+    const WindowRecord* w = get_window_record(n);
+    EXPECT_EQ(w->border_attr, 0x0F);
+    EXPECT_EQ(w->clear_attr, 0x0E);
+    EXPECT_EQ(w->inactive_field_attr, 0x0B);
+    EXPECT_EQ(w->active_field_attr, 0x30);
+    EXPECT_EQ(memory_char_at(5, 10), '.');
+    EXPECT_EQ(memory_attr_at(5, 10), 0x0E);
+    for (int16_t scheme : {int16_t(-2), int16_t(10)})
+        EXPECT_EQ(create_window_full(3, 3, 8, 30, nullptr, WF_VISIBLE, 0, 0, scheme, ' '), -1)
+            << scheme;
+    EXPECT_EQ(open_count, 1);
+}
+
 TEST_F(Lifecycle, MoveRedrawsAtTheNewPlace) {
     int16_t n = filled_window(2, 2, 6, 21, 'M');
     EXPECT_EQ(move_window(n, 10, 40, 14, 59), 0);
