@@ -44,7 +44,7 @@ void block_copy(int16_t row, int16_t col, int16_t count, Copy copy) {
     long bytes = static_cast<long>(count) * 2;
     long first = offset < 0 ? -offset : 0;
     long last = offset + bytes > VIDEO_BYTES ? VIDEO_BYTES - offset : bytes;
-    if (first < last) copy(video_memory() + offset + first, first, last - first);
+    if (first < last) copy(video_memory() + (offset + first), first, last - first);
 }
 
 void check_vio_mode() {

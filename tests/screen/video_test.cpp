@@ -1,6 +1,7 @@
 // The video access layer on the in-memory screen: both copy modes, adapter
 // detection, the cursor, scrolling and the bell switch.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <vector>
 
@@ -85,10 +86,11 @@ TEST(VideoMode, AnInvalidModeEndsTheProgramWithItsMessage) {
         EXPECT_EXIT(
             {
                 platform_select(DEVICE_MEMORY);
+                dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to standard output
                 vio_mode = mode;
                 write_screen_cells(0, 0, cell, 1);
             },
-            ::testing::ExitedWithCode(1), "")
+            ::testing::ExitedWithCode(1), "\nTERMINAL ERROR: Invalid Video I/O Mode \\(ZV_VIO\\)\n")
             << mode;
     }
 }
