@@ -21,7 +21,8 @@ std::string crlf(const std::string &text)
 template <std::size_t N>
 void set(char (&field)[N], const std::string &text)
 {
-    std::snprintf(field, N, "%s", text.c_str());
+    std::size_t length = text.copy(field, N - 1);
+    field[length] = '\0';
 }
 
 // A line list of texts; a leading "*" marks a line.
