@@ -37,6 +37,9 @@ bool OutputFile::open(const std::string &path, Mode mode)
     mode_ = mode;
     failed_ = false;
     original_size_ = -1;
+    // A blank name from the settings names no file, not a temporary beside one.
+    if (path.empty())
+        return false;
     struct stat status;
     bool exists = ::stat(path.c_str(), &status) == 0;
     if (mode == Mode::append) {

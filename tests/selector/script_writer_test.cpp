@@ -372,6 +372,9 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
     std::filesystem::remove("made.scr");
     set(settings.script_name, "plain/run.scr");
     expect_failed(run_marked(), "Error opening: plain/run.scr");
+    // A name cleared in the form names no file at all.
+    set(settings.script_name, std::string(39, ' '));
+    expect_failed(run_marked(), "Error opening: " + std::string(39, ' '));
 }
 
 TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
