@@ -346,6 +346,24 @@ TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
     EXPECT_STREQ("zb", typed->text);
 }
 
+TEST_F(PickListTest, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick) {
+    const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
+    ChoiceItem* list = list_of(amounts);
+    double amount = 3.25;
+    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
+                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
+                                      list, nullptr, nullptr));
+    keys({PGDN, ENTER});
+    EXPECT_EQ(ENTER, read_field(form, form->last_field));
+    EXPECT_STREQ(" 12.50", form->last_field->text);
+
+    char view_only[] = "ab";
+    Field* field = choice_field(view_only, FF_TEXT | 90, list);
+    keys({ENTER});
+    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_STREQ("7 ", field->text) << "the list makes no access test";
+}
+
 TEST(PickListCode, PutChoiceCodeAlignsAtThePoint) {
     struct { const char* text; const char* code; const char* after; } cases[] = {
         {"123", "7", "  7"},
