@@ -50,6 +50,9 @@ bool OutputFile::open(const std::string &path, Mode mode)
         return false;
     } else if (exists && !S_ISREG(status.st_mode)) {
         fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    } else if (exists && ::access(path.c_str(), W_OK) != 0) {
+        // A file that could not be opened for writing is not replaced either.
+        return false;
     } else {
         fd_ = create_temporary_beside(path, temporary_);
         // The replacement keeps the permissions of the file it replaces.

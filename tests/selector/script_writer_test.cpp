@@ -377,6 +377,14 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
     expect_failed(run_marked(), "Error opening: " + std::string(39, ' '));
 }
 
+TEST_F(ScriptFailures, ReadOnlyScriptIsNotReplaced)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "permission bits do not stop the superuser";
+    chmod("listmule.scr", 0444);
+    expect_failed(run_marked(), "Error opening: listmule.scr" + std::string(27, ' '));
+}
+
 TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
 {
     set(settings.list_name, "plain/run.lst");
