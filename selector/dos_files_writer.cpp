@@ -1,6 +1,8 @@
 #include "selector/dos_files.h"
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
@@ -54,7 +56,11 @@ bool OutputFile::open(const std::string &path, Mode mode)
         // A file that could not be opened for writing is not replaced either.
         return false;
     } else {
-        fd_ = create_temporary_beside(path, temporary_);
+        // Renaming over a link would cut it off from its file: replace that file.
+        char linked[PATH_MAX];
+        if (exists && ::realpath(path.c_str(), linked) != nullptr)
+            target_ = linked;
+        fd_ = create_temporary_beside(target_, temporary_);
         // The replacement keeps the permissions of the file it replaces.
         if (fd_ >= 0 && exists)
             (void)::fchmod(fd_, status.st_mode & 07777);

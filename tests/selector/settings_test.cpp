@@ -211,6 +211,21 @@ TEST(WriteSettings, FailedWriteLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(entries_in("."), 1u);
 }
 
+TEST(WriteSettings, ReplacesTheFileALinkNamesAndKeepsTheLink)
+{
+    InScratchDir scratch;
+    mkdir("kept", 0755);
+    write_file("kept/settings.bin", "old");
+    ASSERT_EQ(symlink("kept/settings.bin", "LISTMULE.CNF"), 0);
+    ASSERT_EQ(write_settings(muleset_defaults), 0);
+    struct stat status;
+    ASSERT_EQ(lstat("LISTMULE.CNF", &status), 0);
+    EXPECT_TRUE(S_ISLNK(status.st_mode));
+    EXPECT_EQ(read_file("kept/settings.bin").size(), 174u);
+    EXPECT_EQ(entries_in("."), 2u);
+    EXPECT_EQ(entries_in("kept"), 1u);
+}
+
 TEST(WriteSettings, ReplacementKeepsThePermissionsOfTheOldFile)
 {
     InScratchDir scratch;
