@@ -367,7 +367,7 @@ TEST(ListmuleFinish, SearchesBothWays) {
 }
 
 TEST(ListmuleFinish, CapturedListBrowsedSearchedMarkedAndWritten) {
-    std::ifstream in(CORPUS_DIR "/wc-cpm-DIR226", std::ios::binary);
+    std::ifstream in(TEST_DATA_DIR "/wc-cpm-DIR226", std::ios::binary);
     ASSERT_TRUE(in) << "the corpus list";
     std::ostringstream content;
     content << in.rdbuf();
