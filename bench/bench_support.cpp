@@ -29,6 +29,16 @@ std::string installed_program(const std::string& name) {
     return "";
 }
 
+std::string visible(const std::string& bytes) {
+    std::string shown;
+    for (unsigned char b : bytes) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", b);
+        shown += b >= 0x20 && b < 0x7f ? std::string(1, char(b)) : b == 0x1b ? "\\e" : hex;
+    }
+    return shown;
+}
+
 KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys) {
     size_t start = session.bytes_received();
     for (VTermKey key : keys) session.send_key(key);
@@ -38,6 +48,7 @@ KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys
         return cost;
     }
     std::string sent = session.output().substr(start);
+    if (std::getenv("BENCH_SHOW_BYTES")) std::fprintf(stderr, "[%zu] %s\n", sent.size(), visible(sent).c_str());
     cost.bytes = long(sent.size());
     cost.cells = printed_cells(sent);
     return cost;

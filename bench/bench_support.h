@@ -16,8 +16,12 @@ struct KeyCost {
     long bytes = -1;  // -1: the program did not come back to wait for input
     long cells = -1;  // characters printed, outside escape sequences
 };
-// What the program sends for `keys`, up to its next wait for input.
+// What the program sends for `keys`, up to its next wait for input. With
+// BENCH_SHOW_BYTES set in the environment the bytes themselves go to the
+// standard error, each line headed by their count.
 KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys);
+// `bytes` readable: escape as \e, other control and non-ASCII bytes in hex.
+std::string visible(const std::string& bytes);
 // Characters that print a cell: code points outside escape sequences and
 // control characters.
 long printed_cells(const std::string& bytes);

@@ -1,13 +1,5 @@
 #include "screen/terminal_colours.h"
 
-namespace {
-
-constexpr int WHITE_ON_BLACK = 7;  // pair index of terminal colours 7 on 0
-
-int palette_size(TerminalPalette palette) { return palette == TerminalPalette::Sixteen ? 16 : 8; }
-
-}  // namespace
-
 int terminal_colour(int pc_colour) {
     static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     return order[pc_colour & 7] | (pc_colour & 8);
@@ -41,17 +33,4 @@ CellStyle style_for_attribute(uint8_t attr, TerminalPalette palette) {
         }
     }
     return style;
-}
-
-int colour_pair_for(const CellStyle& style, TerminalPalette palette) {
-    if (palette == TerminalPalette::Mono) return 0;
-    int index = style.bg * palette_size(palette) + style.fg;
-    if (index == WHITE_ON_BLACK) return 0;
-    if (index == 0) return WHITE_ON_BLACK;
-    return index;
-}
-
-int colour_pairs_needed(TerminalPalette palette) {
-    if (palette == TerminalPalette::Mono) return 0;
-    return palette_size(palette) * palette_size(palette);
 }

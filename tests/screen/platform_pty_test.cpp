@@ -27,6 +27,8 @@ const char* const SCENARIO = "PLATFORM_PTY_SCENARIO";
 const char* const REPORT_FD = "PLATFORM_PTY_REPORT_FD";
 const char* const ENTER_ALTERNATE = "\033[?1049h";
 const char* const LEAVE_ALTERNATE = "\033[?1049l";
+// Box corner 0xC9 in bright white on red, both colours in one sequence.
+const char* const CORNER_ON_RED = "\033[97;41m\u2554";
 constexpr auto DEADLINE = std::chrono::seconds(20);
 
 // --- The child ------------------------------------------------------------
@@ -281,8 +283,7 @@ TEST(PlatformPty, KeysFromTheTerminalBecomeConsoleCharacters) {
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
     EXPECT_TRUE(child.wait_output("\033[>4;1m\033[>1u")) << "key reporting switched on";
-    // Box corner 0xC9 in bright white on red.
-    EXPECT_TRUE(child.wait_output("\033[97m\033[41m\u2554"));
+    EXPECT_TRUE(child.wait_output(CORNER_ON_RED));
     const TypedKey keys[] = {
         {"\033[A", "0 72"}, {"\033OP", "0 59"}, {"\r", "13"}, {"\n", "10"}, {"\x7f", "8"},
         {"\033[1;5F", "0 117"}, {"\033[27;5;13~", "10"}, {"\033[99~z", "122"},
@@ -344,7 +345,7 @@ TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     size_t before = child.output().size();
     kill(child.program(), SIGCONT);
     EXPECT_TRUE(child.wait_output(ENTER_ALTERNATE, before));
-    EXPECT_TRUE(child.wait_output("\033[97m\033[41m\u2554", before)) << "the picture is drawn again";
+    EXPECT_TRUE(child.wait_output(CORNER_ON_RED, before)) << "the picture is drawn again";
     EXPECT_TRUE(child.wait_output("\033[>4;1m\033[>1u", before)) << "key reporting switched on again";
     child.type("a");
     EXPECT_EQ(child.next_report(), "97");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "screen/cp437.h"
 #include "screen/terminal_colours.h"
@@ -78,19 +80,19 @@ INSTANTIATE_TEST_SUITE_P(
         StyleCase{0x70, M, -1, -1, false, false, true, false},
         StyleCase{0x00, M, -1, -1, false, false, false, true}));
 
-TEST(TerminalColours, EveryColourCombinationHasItsOwnPairInRange) {
-    for (TerminalPalette palette : {E, S}) {
-        std::set<int> pairs;
+// Sixteen colours tell every attribute apart; eight tell the bright
+// foregrounds by bold, and lose only the bright backgrounds.
+TEST(TerminalColours, EveryAttributeLooksItsOwnWay) {
+    for (auto [palette, looks] : {std::pair{S, 256}, std::pair{E, 128}}) {
+        std::set<std::tuple<int, int, bool>> seen;
         for (int attr = 0; attr < 256; ++attr) {
             CellStyle style = style_for_attribute(static_cast<uint8_t>(attr), palette);
-            int pair = colour_pair_for(style, palette);
-            EXPECT_GE(pair, 0);
-            EXPECT_LT(pair, colour_pairs_needed(palette));
-            pairs.insert(pair);
+            EXPECT_TRUE(style.fg >= 0 && style.fg < (palette == S ? 16 : 8)) << attr;
+            EXPECT_TRUE(style.bg >= 0 && style.bg < (palette == S ? 16 : 8)) << attr;
+            seen.insert({style.fg, style.bg, style.bold});
         }
-        EXPECT_EQ(static_cast<int>(pairs.size()), colour_pairs_needed(palette));
+        EXPECT_EQ(static_cast<int>(seen.size()), looks);
     }
-    EXPECT_EQ(colour_pair_for(style_for_attribute(0x07, S), S), 0);
 }
 
 }  // namespace

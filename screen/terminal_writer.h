@@ -1,0 +1,72 @@
+// The bytes sent to the terminal, each job spelt as briefly as the terminal
+// allows. The writer follows the terminal's cursor and pen (the colours and
+// attributes it prints and erases with) from one update to the next, so that
+// neither is sent again while the terminal still has it right.
+#pragma once
+#include <string>
+
+#include "screen/terminal_capabilities.h"
+#include "screen/terminal_colours.h"
+
+class TerminalWriter {
+public:
+    TerminalWriter(const TerminalCapabilities& caps, int rows, int cols);
+
+    // Cursor, pen and cursor visibility become unknown, as after a resume.
+    void forget();
+
+    bool at(int row, int col) const { return row == row_ && col == col_; }
+    void move_to(int row, int col);
+    // Bytes of the shortest way from (from_row, from_col) to (row, col);
+    // from_row -1 when the cursor's place is not known.
+    int move_cost(int from_row, int from_col, int row, int col) const;
+    int move_cost(int row, int col) const { return move_cost(row_, col_, row, col); }
+
+    void set_pen(CellStyle style);
+    bool pen_is(CellStyle style) const;
+    // Prints `glyph` at the cursor in the pen; the cursor moves one on.
+    void put(char32_t glyph);
+    static int glyph_cost(char32_t glyph) { return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : glyph < 0x10000 ? 3 : 4; }
+    // False for the bottom-right cell of a terminal that would scroll when
+    // it is printed.
+    bool can_put_at(int row, int col) const;
+
+    // Whether blanks erased in the pen of `style` look like blanks printed in it.
+    bool erases_as(const CellStyle& style) const;
+    // Bytes of blanking `count` cells from (row, col); -1 when the terminal
+    // cannot. Erasing leaves the cursor where it is.
+    int erase_cost(int col, int count) const;
+    void erase(int count);
+    // Blanks the whole terminal in the pen; false when it cannot.
+    bool clear();
+
+    // Moves terminal rows top..bottom up by `lines` (down when negative);
+    // the rows that come in are blank in the pen. Bytes it takes, or -1
+    // when the terminal cannot.
+    int scroll_cost(int top, int bottom, int lines) const;
+    void scroll(int top, int bottom, int lines);
+
+    void show_cursor(bool shown);
+    void bell();
+
+    // What was written since the last call.
+    std::string take_output();
+
+private:
+    bool scrolls_at(int row, int col) const;
+    std::string move_text(int from_row, int from_col, int row, int col) const;
+    std::string pen_text(const CellStyle& style) const;
+    void emit(const std::string& sequence);
+    bool scroll_whole(int top, int bottom, int lines);
+    bool scroll_by_lines(int top, int bottom, int lines);
+    bool scroll_in_region(int top, int bottom, int lines);
+    bool take_cheapest_scroll(int top, int bottom, int lines);
+
+    const TerminalCapabilities* caps_;
+    int rows_, cols_;
+    int row_ = -1, col_ = -1;  // -1: not known; col_ == cols_: waiting in the margin
+    CellStyle pen_;
+    bool pen_known_ = false;
+    int cursor_shown_ = -1;  // -1: not known
+    std::string out_;
+};
