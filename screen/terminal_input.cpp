@@ -41,6 +41,8 @@ void read_terminal() {
         input_gone = true;
         return;
     }
+    // While the screen cannot be shown, a key would act unseen: it is dropped.
+    if (terminal_too_small()) return;
     for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
     last_byte = Clock::now();
 }

@@ -22,6 +22,7 @@
 #include "screen/terminal_picture.h"
 #include "screen/terminal_tty.h"
 #include "screen/terminal_writer.h"
+#include "screen/window.h"
 
 namespace {
 
@@ -154,12 +155,23 @@ struct SuspendDeferred {
 
 bool terminal_screen_active() { return active; }
 
+bool terminal_too_small() { return active && too_small; }
+
+// Without a description nothing could be shown, and keys would act unseen.
+[[noreturn]] void refuse_unknown_terminal() {
+    const char* name = std::getenv("TERM");
+    std::string message = name && *name ? std::string("Unknown terminal type \"") + name + "\"; try TERM=xterm-256color"
+                                        : std::string("TERM is not set; try TERM=xterm-256color");
+    fatal_error(message.c_str());
+}
+
 bool terminal_owns_stdout() { return active && isatty(STDOUT_FILENO); }
 
 uint16_t terminal_equipment_word() { return palette() == TerminalPalette::Mono ? 0x30 : 0x20; }
 
 void terminal_enter() {
-    if (active || tty_fd() < 0 || !capabilities() || capabilities()->cup.empty()) return;
+    if (active || tty_fd() < 0) return;
+    if (!capabilities() || capabilities()->cup.empty()) refuse_unknown_terminal();
     SuspendDeferred work;
     const TerminalCapabilities& caps = *capabilities();
     tcgetattr(tty_fd(), &shell_modes);

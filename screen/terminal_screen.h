@@ -3,3 +3,5 @@
 
 // True while full-screen mode holds the terminal.
 bool terminal_screen_active();
+// True while full-screen mode holds a terminal too small for the screen.
+bool terminal_too_small();

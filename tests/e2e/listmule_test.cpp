@@ -337,9 +337,13 @@ TEST(Listmule, AskForALargerTerminalAndComesBackWhole) {
     TerminalSession t(LISTMULE_PATH, with_list(numbered_list(50), 20, 60));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_TRUE(says_it_needs_80_by_25(t)) << t.dump();
-    t.send_key(VTERM_KEY_PAGEDOWN);  // keys still work while it cannot be seen
+    t.send_key(VTERM_KEY_PAGEDOWN);  // dropped: it would act unseen
+    t.send_text("\x1b");
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     t.resize(25, 80);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    expect_page(t, lines_of(numbered_list(50)), 1, 0);
+    t.send_key(VTERM_KEY_PAGEDOWN);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     expect_page(t, lines_of(numbered_list(50)), 1, 23);
     t.resize(20, 60);
@@ -348,6 +352,17 @@ TEST(Listmule, AskForALargerTerminalAndComesBackWhole) {
     t.resize(25, 80);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     expect_page(t, lines_of(numbered_list(50)), 1, 23);
+}
+
+TEST(Listmule, RefusesATerminalItCannotDescribe) {
+    LaunchOptions options = with_list(numbered_list(5));
+    options.term = "no-such-terminal";
+    TerminalSession t(LISTMULE_PATH, options);
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+    EXPECT_EQ(t.exit_status(), 1);
+    EXPECT_NE(t.output().find("TERMINAL ERROR: Unknown terminal type \"no-such-terminal\""), std::string::npos)
+        << t.output();
+    EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
 }
 
 TEST(Listmule, ShowsMonochromeUnderNoColor) {
