@@ -651,3 +651,13 @@ bool TerminalSession::file_exists(const std::string& name) const {
 std::string TerminalSession::read_file(const std::string& name) const {
     return read_text_file(working_dir_ + "/" + name);
 }
+
+SharedDir::SharedDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "e2e-shared-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+}
+
+SharedDir::~SharedDir() {
+    std::error_code ignored;
+    if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+}

@@ -159,3 +159,17 @@ private:
     int kitty_depth_ = 0;
     bool scroll_region_set_ = false;
 };
+
+// A working directory that outlives the sessions run in it, for runs of
+// programs one after another; removed with everything in it at the end.
+class SharedDir {
+  public:
+    SharedDir();
+    ~SharedDir();
+    SharedDir(const SharedDir&) = delete;
+    SharedDir& operator=(const SharedDir&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};

@@ -80,23 +80,6 @@ std::string upload_block(const std::string& name, int label, char protocol, cons
            (status_line ? "UPLD " : "UPLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
 }
 
-// A working directory that outlives one session, for runs one after another.
-class SharedDir {
-public:
-    SharedDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "listmule-e2e-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~SharedDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-private:
-    std::string path_;
-};
-
 LaunchOptions with(const std::string& list, const Settings* settings, std::vector<std::string> extra_args = {}) {
     LaunchOptions options;
     options.args = {"list.lst"};

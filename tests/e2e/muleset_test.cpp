@@ -48,23 +48,6 @@ void expect_ended(TerminalSession& t, int status, const std::string& message) {
     EXPECT_EQ(t.terminal_left_changed(), "");
 }
 
-// A working directory that outlives the sessions run in it.
-class SharedDir {
-  public:
-    SharedDir() {
-        char pattern[] = "/tmp/muleset-e2e-XXXXXX";
-        path_ = mkdtemp(pattern);
-    }
-    ~SharedDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
-};
-
 TEST(Muleset, AcceptedUnchangedWritesTheDefaultsAndListMuleTakesThemUp) {
     SharedDir dir;
     LaunchOptions options;
