@@ -43,7 +43,12 @@ WindowRecord* window_slot(int16_t number) {
     return &window_table[number];
 }
 
-void* lib_alloc(size_t count, size_t size) { return std::calloc(count, size); }
+int32_t lib_alloc_fail_after = -1;
+
+void* lib_alloc(size_t count, size_t size) {
+    if (lib_alloc_fail_after >= 0 && lib_alloc_fail_after-- == 0) return nullptr;
+    return std::calloc(count, size);
+}
 
 void lib_free(void* block) { std::free(block); }
 
@@ -72,4 +77,5 @@ void reset_window_library() {
     overlap_check = 1;
     effect_delay = 2000;
     last_error = 0;
+    lib_alloc_fail_after = -1;
 }
