@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness.h"
+#include "../setup/settings_file_image.h"
 
 namespace {
 
@@ -14,18 +15,6 @@ namespace {
 
 const std::string LAST_LABEL = "Are you using a PCBoard version < 14.0 ? ";
 const std::string POPUP_TITLE = "Use <PGUP> and <PGDN> to select";
-
-std::string name_field(const std::string& text) {
-    std::string field = text;
-    field.resize(39, ' ');
-    return field + '\0';
-}
-std::string answer(const char* letter) { return std::string(letter) + '\0'; }
-
-const std::string DEFAULT_FILE = answer("D") + name_field("LISTMULE.SCR") + answer("Y") +
-                                                                  name_field("LISTMULE.LST") + answer("N") + answer("O") +
-                                                                  name_field("\\UPLOAD") + name_field("\\DOWNLOAD") + answer("M") +
-                                                                  answer("W") + answer("N");
 
 // The form is up and the program waits in its first field.
 void wait_for_form(TerminalSession& t) {

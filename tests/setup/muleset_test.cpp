@@ -12,23 +12,11 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "setup/setup.h"
+#include "settings_file_image.h"
 
 namespace {
 
 constexpr int ENTER = 13, ESC = 27, CTRL_ENTER = 10, DOWN = 336, PGDN = 337, DEL = 339, F2 = 316;
-
-std::string name_field(const std::string& text) {
-    std::string field = text;
-    field.resize(39, ' ');
-    return field + '\0';
-}
-std::string answer(const char* letter) { return std::string(letter) + '\0'; }
-
-// The file MULESET writes from its defaults, laid out by hand.
-const std::string DEFAULT_FILE = answer("D") + name_field("LISTMULE.SCR") + answer("Y") +
-                                 name_field("LISTMULE.LST") + answer("N") + answer("O") +
-                                 name_field("\\UPLOAD") + name_field("\\DOWNLOAD") + answer("M") +
-                                 answer("W") + answer("N");
 
 // Offsets and sizes of the fields in the file.
 struct Place {
