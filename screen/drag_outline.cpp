@@ -1,18 +1,11 @@
 #include "screen/window_move.h"
 
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
 #include "screen/window.h"
 
 namespace {
-
-// The drag reads these codes directly: they are not key settings.
-constexpr int16_t KEY_UP = 328;
-constexpr int16_t KEY_DOWN = 336;
-constexpr int16_t KEY_LEFT = 331;
-constexpr int16_t KEY_RIGHT = 333;
-constexpr int16_t KEY_END = 335;
-constexpr int16_t KEY_RETURN = 13;
 
 constexpr const char* MOVE_PROMPT =
     " Use Arrows to Move Window -- Press End to Change Size -- Return to Quit";
@@ -34,19 +27,19 @@ struct Limits {
 bool step_outline(Outline& o, const Limits& l, bool size_mode, int16_t key) {
     if (!size_mode) {
         switch (key) {
-        case KEY_UP:
+        case KC_UP:
             if (o.top <= l.min_row) return false;
             --o.top, --o.bottom;
             return true;
-        case KEY_DOWN:
+        case KC_DOWN:
             if (o.bottom >= l.max_row) return false;
             ++o.top, ++o.bottom;
             return true;
-        case KEY_LEFT:
+        case KC_LEFT:
             if (o.left <= l.min_col) return false;
             --o.left, --o.right;
             return true;
-        case KEY_RIGHT:
+        case KC_RIGHT:
             if (o.right >= l.max_col) return false;
             ++o.left, ++o.right;
             return true;
@@ -54,19 +47,19 @@ bool step_outline(Outline& o, const Limits& l, bool size_mode, int16_t key) {
         return false;
     }
     switch (key) {
-    case KEY_UP:
+    case KC_UP:
         if (o.bottom <= o.top + l.border2) return false;
         --o.bottom;
         return true;
-    case KEY_DOWN:
+    case KC_DOWN:
         if (o.bottom >= o.top + l.border2 + l.max_rows - 1 || o.bottom >= l.max_row) return false;
         ++o.bottom;
         return true;
-    case KEY_LEFT:
+    case KC_LEFT:
         if (o.right <= o.left + l.border2) return false;
         --o.right;
         return true;
-    case KEY_RIGHT:
+    case KC_RIGHT:
         if (o.right >= o.left + l.border2 + l.max_cols - 1 || o.right >= l.max_col) return false;
         ++o.right;
         return true;
@@ -103,8 +96,8 @@ int16_t drag_outline(int16_t* top, int16_t* left, int16_t* bottom, int16_t* righ
 
     for (;;) {
         const int16_t key = get_key();
-        if (key == KEY_RETURN || key == key_escape || key == end_key) break;
-        if (key == KEY_END) {
+        if (key == KC_ENTER || key == key_escape || key == end_key) break;
+        if (key == KC_END) {
             size_mode = !size_mode;
             show_prompt(prompt, size_mode);
             continue;

@@ -1,5 +1,6 @@
 #include "screen/keyboard.h"
 
+#include "screen/key_codes.h"
 #include "screen/output.h"
 #include "screen/platform.h"
 #include "screen/window.h"
@@ -16,29 +17,63 @@ void* help_context = nullptr;
 int16_t in_help_hook = 0;
 int16_t moving_window = 0;
 
-int16_t key_prev_field = 328;
-int16_t key_next_field = 336;
-int16_t key_right = 333;
-int16_t key_left = 331;
-int16_t key_up = 328;
-int16_t key_down = 336;
-int16_t key_next_page = 337;
-int16_t key_prev_page = 329;
-int16_t key_list_next = 335;
-int16_t key_list_prev = 327;
-int16_t key_list_page_down = 373;
-int16_t key_list_page_up = 375;
-int16_t key_backspace = 8;
-int16_t key_delete = 339;
-int16_t key_insert = 338;
-int16_t key_accept = 10;
-int16_t key_escape = 27;
-int16_t help_key = 315;
-int16_t move_key = 316;
-int16_t key_keypad_point = 339;
+int16_t key_prev_field = KC_UP;
+int16_t key_next_field = KC_DOWN;
+int16_t key_right = KC_RIGHT;
+int16_t key_left = KC_LEFT;
+int16_t key_up = KC_UP;
+int16_t key_down = KC_DOWN;
+int16_t key_next_page = KC_PGDN;
+int16_t key_prev_page = KC_PGUP;
+int16_t key_list_next = KC_END;
+int16_t key_list_prev = KC_HOME;
+int16_t key_list_page_down = KC_CTRL_END;
+int16_t key_list_page_up = KC_CTRL_HOME;
+int16_t key_backspace = KC_BACKSPACE;
+int16_t key_delete = KC_DEL;
+int16_t key_insert = KC_INS;
+int16_t key_accept = KC_CTRL_ENTER;
+int16_t key_escape = KC_ESC;
+int16_t help_key = KC_F1;
+int16_t move_key = KC_F2;
+int16_t key_keypad_point = KC_DEL;
 int16_t decimal_point = '.';
 int16_t currency_sign = '$';
-int16_t move_end_key = 316;
+int16_t move_end_key = KC_F2;
+
+void reset_keyboard_settings() {
+    key_queue_count = 0;
+    last_key_extended = 0;
+    idle_hook = nullptr;
+    key_filter = nullptr;
+    help_hook = nullptr;
+    help_context = nullptr;
+    in_help_hook = 0;
+    moving_window = 0;
+    key_prev_field = KC_UP;
+    key_next_field = KC_DOWN;
+    key_right = KC_RIGHT;
+    key_left = KC_LEFT;
+    key_up = KC_UP;
+    key_down = KC_DOWN;
+    key_next_page = KC_PGDN;
+    key_prev_page = KC_PGUP;
+    key_list_next = KC_END;
+    key_list_prev = KC_HOME;
+    key_list_page_down = KC_CTRL_END;
+    key_list_page_up = KC_CTRL_HOME;
+    key_backspace = KC_BACKSPACE;
+    key_delete = KC_DEL;
+    key_insert = KC_INS;
+    key_accept = KC_CTRL_ENTER;
+    key_escape = KC_ESC;
+    help_key = KC_F1;
+    move_key = KC_F2;
+    key_keypad_point = KC_DEL;
+    decimal_point = '.';
+    currency_sign = '$';
+    move_end_key = KC_F2;
+}
 
 int16_t key_waiting() {
     if (key_queue_count > 0) return 1;

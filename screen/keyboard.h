@@ -51,3 +51,7 @@ int16_t get_key();
 int16_t key_waiting();
 // Appends a code to the queue unchanged; -1 when the queue is full.
 int16_t push_key(int16_t key);
+
+// Puts the queue, the hooks and every key setting back to their initial
+// values; for tests that need a fresh keyboard.
+void reset_keyboard_settings();

@@ -5,5 +5,6 @@
 #include "screen/video.h"
 #include "screen/window.h"
 #include "screen/output.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/window_move.h"

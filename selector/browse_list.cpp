@@ -16,17 +16,17 @@ int browse_list() {
         const int16_t key = get_key();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
-        case KEY_ENTER: return review_settings();
-        case KEY_ESC: return leave_without_writing();
-        case KEY_F1: show_help(); break;
-        case KEY_F2: show_statistics(); break;
-        case KEY_F3: search_backward(); break;
-        case KEY_F4: search_forward(); break;
-        case KEY_UP: move_up(); break;
-        case KEY_DOWN: move_down(); break;
-        case KEY_PGUP: page_up(); break;
-        case KEY_PGDN: page_down(); break;
-        case KEY_INS: toggle_mark(); break;
+        case KC_ENTER: return review_settings();
+        case KC_ESC: return leave_without_writing();
+        case KC_F1: show_help(); break;
+        case KC_F2: show_statistics(); break;
+        case KC_F3: search_backward(); break;
+        case KC_F4: search_forward(); break;
+        case KC_UP: move_up(); break;
+        case KC_DOWN: move_down(); break;
+        case KC_PGUP: page_up(); break;
+        case KC_PGDN: page_down(); break;
+        case KC_INS: toggle_mark(); break;
         default: break;
         }
     }

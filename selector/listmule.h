@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "screen/key_codes.h"
 #include "selector/command_line.h"
 #include "selector/selector.h"
 
@@ -47,19 +48,6 @@ void show_status_line();
 int leave_without_writing();
 
 // --- Browse screen -----------------------------------------------------------
-// Key codes the browse loop acts on.
-constexpr int16_t KEY_ENTER = 13;
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_F1 = 315;
-constexpr int16_t KEY_F2 = 316;
-constexpr int16_t KEY_F3 = 317;
-constexpr int16_t KEY_F4 = 318;
-constexpr int16_t KEY_UP = 328;
-constexpr int16_t KEY_PGUP = 329;
-constexpr int16_t KEY_DOWN = 336;
-constexpr int16_t KEY_PGDN = 337;
-constexpr int16_t KEY_INS = 338;
-
 // Scroll directions of scroll_window_rows.
 constexpr int16_t SCROLL_UP = 1;
 constexpr int16_t SCROLL_DOWN = 2;

@@ -65,8 +65,8 @@ void show_splash() {
 // The pick list of the settings form steps with PgDn and PgUp, and F2 has
 // to reach the browse loop instead of starting a window move.
 void set_program_keys() {
-    key_list_next = KEY_PGDN;
-    key_list_prev = KEY_PGUP;
+    key_list_next = KC_PGDN;
+    key_list_prev = KC_PGUP;
     set_move_key(0);
 }
 

@@ -1,15 +1,12 @@
 #include <cstdio>
 
 #include "forms/forms.h"
+#include "screen/key_codes.h"
 #include "screen/screen.h"
 #include "selector/settings_form.h"
 #include "setup/setup.h"
 
 namespace {
-
-constexpr int16_t KEY_ESC = 27;
-constexpr int16_t KEY_PGUP = 329;
-constexpr int16_t KEY_PGDN = 337;
 
 SettingsRecord settings;
 int16_t form_window;
@@ -17,8 +14,8 @@ int16_t form_window;
 // PgDn and PgUp step through the protocol list, and Ctrl-Enter there ends
 // the whole form as it does in every other field. The move key stays F2.
 void set_program_keys() {
-    key_list_next = KEY_PGDN;
-    key_list_prev = KEY_PGUP;
+    key_list_next = KC_PGDN;
+    key_list_prev = KC_PGUP;
     pick_accept_ends_form = 1;
 }
 
@@ -41,7 +38,7 @@ int muleset_run() {
     console_printf("Compiled on %s.\n\n", __DATE__);
     set_program_keys();
     start_windows(1);
-    if (edit_settings() == KEY_ESC) {
+    if (edit_settings() == KC_ESC) {
         console_printf("%s\n", "ESC pressed...LISTMULE.CNF not modified!");
         return 1;
     }

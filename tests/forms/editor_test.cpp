@@ -51,32 +51,32 @@ struct TextCase {
 };
 
 const TextCase text_cases[] = {
-    {"auto exit after the last position", "XXX", "   ", FF_AUTO_EXIT, 0, typed("abcz"), "ABC", ENTER, 0, 1},
-    {"full field refuses a fourth letter", "XXX", "   ", 0, 0, typed("abcd") + std::vector<int16_t>{ENTER}, "ABC", ENTER, 1, 0},
-    {"backspace on the last letter stays there", "XXX", "   ", 0, 0, typed("abc") + std::vector<int16_t>{BS} + typed("z\r"), "ABZ", ENTER, 0, 0},
-    {"backspace before the end deletes to the left", "xxxxx", "abcde", 0, 0, {RIGHT, RIGHT, BS, ENTER}, "acde ", ENTER, 0, 0},
-    {"letters only: a digit is refused", "AAA", "   ", 0, 0, typed("1\r"), "   ", ENTER, 1, 0},
-    {"X upper-cases", "XXX", "   ", 0, 0, typed("q\r"), "Q  ", ENTER, 0, 0},
-    {"x keeps the case", "xxx", "   ", 0, 0, typed("q\r"), "q  ", ENTER, 0, 0},
-    {"literals are skipped", "(999) 999-9999", "(   )    -    ", 0, 0, typed("5551234567\r"), "(555) 123-4567", ENTER, 0, 0},
-    {"delete shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 0, {RIGHT, RIGHT, RIGHT, DEL, ENTER}, "(555) 23 -4567", ENTER, 0, 0},
-    {"insert shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 1, {RIGHT, RIGHT, RIGHT, '9', '8', ENTER}, "(555) 981-4567", ENTER, 0, 0},
-    {"insert key toggles insert mode", "xxx", "abc", 0, 0, {INS, 'z', ENTER}, "zab", ENTER, 0, 0},
-    {"clear on first typed key", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, typed("n\r"), "N  ", ENTER, 0, 0},
-    {"a cursor key first keeps the text", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {RIGHT, 'n', ENTER}, "YNS", ENTER, 0, 0},
-    {"an F-key first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {F1, 'n', ENTER}, "N  ", ENTER, 1, 0},
-    {"a tab first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {TAB, 'n', ENTER}, "N  ", ENTER, 1, 0},
-    {"left on the first position beeps", "xxx", "abc", 0, 0, {LEFT, ENTER}, "abc", ENTER, 1, 0},
-    {"right on the last position beeps", "xxx", "abc", 0, 0, {RIGHT, RIGHT, RIGHT, ENTER}, "abc", ENTER, 1, 0},
-    {"one letter replaced", "A", "D", 0, 0, typed("u\r"), "U", ENTER, 0, 0},
-    {"one letter is full after one key", "A", "D", 0, 0, typed("ux\r"), "U", ENTER, 1, 0},
-    {"up ends editing", "xxx", "abc", 0, 0, {UP}, "abc", UP, 0, 0},
-    {"down ends editing", "xxx", "abc", 0, 0, {DOWN}, "abc", DOWN, 0, 0},
-    {"page down ends editing", "xxx", "abc", 0, 0, {PGDN}, "abc", PGDN, 0, 0},
-    {"escape ends editing", "xxx", "abc", 0, 0, {'z', ESC}, "zbc", ESC, 0, 0},
-    {"ctrl-enter ends editing", "xxx", "abc", 0, 0, {CTRL_ENTER}, "abc", CTRL_ENTER, 0, 0},
-    {"no editing without the access level", "xxx", "abc", 90, 0, {RIGHT, 'z', BS, DEL, ENTER}, "abc", ENTER, 3, 0},
-    {"an empty text takes no typing", "xxx", "", 0, 0, {'a', BS, DEL, ENTER}, "", ENTER, 3, 0},
+    {"auto exit after the last position", "XXX", "   ", FF_AUTO_EXIT, 0, typed("abcz"), "ABC", KC_ENTER, 0, 1},
+    {"full field refuses a fourth letter", "XXX", "   ", 0, 0, typed("abcd") + std::vector<int16_t>{KC_ENTER}, "ABC", KC_ENTER, 1, 0},
+    {"backspace on the last letter stays there", "XXX", "   ", 0, 0, typed("abc") + std::vector<int16_t>{KC_BACKSPACE} + typed("z\r"), "ABZ", KC_ENTER, 0, 0},
+    {"backspace before the end deletes to the left", "xxxxx", "abcde", 0, 0, {KC_RIGHT, KC_RIGHT, KC_BACKSPACE, KC_ENTER}, "acde ", KC_ENTER, 0, 0},
+    {"letters only: a digit is refused", "AAA", "   ", 0, 0, typed("1\r"), "   ", KC_ENTER, 1, 0},
+    {"X upper-cases", "XXX", "   ", 0, 0, typed("q\r"), "Q  ", KC_ENTER, 0, 0},
+    {"x keeps the case", "xxx", "   ", 0, 0, typed("q\r"), "q  ", KC_ENTER, 0, 0},
+    {"literals are skipped", "(999) 999-9999", "(   )    -    ", 0, 0, typed("5551234567\r"), "(555) 123-4567", KC_ENTER, 0, 0},
+    {"delete shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 0, {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_DEL, KC_ENTER}, "(555) 23 -4567", KC_ENTER, 0, 0},
+    {"insert shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 1, {KC_RIGHT, KC_RIGHT, KC_RIGHT, '9', '8', KC_ENTER}, "(555) 981-4567", KC_ENTER, 0, 0},
+    {"insert key toggles insert mode", "xxx", "abc", 0, 0, {KC_INS, 'z', KC_ENTER}, "zab", KC_ENTER, 0, 0},
+    {"clear on first typed key", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, typed("n\r"), "N  ", KC_ENTER, 0, 0},
+    {"a cursor key first keeps the text", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_RIGHT, 'n', KC_ENTER}, "YNS", KC_ENTER, 0, 0},
+    {"an F-key first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_F1, 'n', KC_ENTER}, "N  ", KC_ENTER, 1, 0},
+    {"a tab first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_TAB, 'n', KC_ENTER}, "N  ", KC_ENTER, 1, 0},
+    {"left on the first position beeps", "xxx", "abc", 0, 0, {KC_LEFT, KC_ENTER}, "abc", KC_ENTER, 1, 0},
+    {"right on the last position beeps", "xxx", "abc", 0, 0, {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_ENTER}, "abc", KC_ENTER, 1, 0},
+    {"one letter replaced", "A", "D", 0, 0, typed("u\r"), "U", KC_ENTER, 0, 0},
+    {"one letter is full after one key", "A", "D", 0, 0, typed("ux\r"), "U", KC_ENTER, 1, 0},
+    {"up ends editing", "xxx", "abc", 0, 0, {KC_UP}, "abc", KC_UP, 0, 0},
+    {"down ends editing", "xxx", "abc", 0, 0, {KC_DOWN}, "abc", KC_DOWN, 0, 0},
+    {"page down ends editing", "xxx", "abc", 0, 0, {KC_PGDN}, "abc", KC_PGDN, 0, 0},
+    {"escape ends editing", "xxx", "abc", 0, 0, {'z', KC_ESC}, "zbc", KC_ESC, 0, 0},
+    {"ctrl-enter ends editing", "xxx", "abc", 0, 0, {KC_CTRL_ENTER}, "abc", KC_CTRL_ENTER, 0, 0},
+    {"no editing without the access level", "xxx", "abc", 90, 0, {KC_RIGHT, 'z', KC_BACKSPACE, KC_DEL, KC_ENTER}, "abc", KC_ENTER, 3, 0},
+    {"an empty text takes no typing", "xxx", "", 0, 0, {'a', KC_BACKSPACE, KC_DEL, KC_ENTER}, "", KC_ENTER, 3, 0},
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
@@ -103,14 +103,14 @@ TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
     const uint8_t beyond = memory_char_at(ROW, COL + 4);
     Field* field = text_field("abcdefghij", "xxxxxxxxxx", 0, 4);
     ASSERT_EQ(4, field->display_width);
-    keys({RIGHT, RIGHT, RIGHT, RIGHT, RIGHT, 'Z', ESC});
+    keys({KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_RIGHT, 'Z', KC_ESC});
     edit_text(form, field, -1);
     EXPECT_STREQ("abcdeZghij", field->text);
     EXPECT_EQ("deZg", screen_text(ROW, COL, COL + 3));
     EXPECT_EQ(COL + 3, memory_cursor_col());  // on 'g', the last visible column
     EXPECT_EQ(beyond, memory_char_at(ROW, COL + 4)) << "nothing drawn beyond the display width";
 
-    keys({LEFT, LEFT, LEFT, LEFT, ESC});
+    keys({KC_LEFT, KC_LEFT, KC_LEFT, KC_LEFT, KC_ESC});
     edit_text(form, field, 7);  // starts on 'g', scrolled; four lefts pass the offset
     EXPECT_EQ("cdeZ", screen_text(ROW, COL, COL + 3));
     EXPECT_EQ(COL, memory_cursor_col());
@@ -126,7 +126,7 @@ TEST_F(EditorTest, StartPositionMustNameAnInputPosition) {
     };
     for (const auto& c : cases) {
         std::strcpy(field->text, "(555) 123-4567");
-        keys({'7', ESC});
+        keys({'7', KC_ESC});
         edit_text(form, field, c.start);
         EXPECT_STREQ(c.after, field->text) << "start " << c.start;
     }
@@ -157,33 +157,33 @@ struct NumberCase {
 };
 
 const NumberCase number_cases[] = {
-    {"digits enter from the right", "####", 0, 0, typed("12\r"), "  12", ENTER, 0, 0},
-    {"a full field refuses a digit", "####", 1234, 0, typed("5\r"), "1234", ENTER, 1, 0},
-    {"backspace drops the last digit", "####", 1234, 0, {BS, ENTER}, " 123", ENTER, 0, 0},
-    {"backspace to nothing leaves 0", "####", 7, 0, {BS, ENTER}, "   0", ENTER, 0, 0},
-    {"minus then a digit", "-####", 0, 0, {'-', '5', ENTER}, "   -5", ENTER, 0, 0},
-    {"a second minus is refused", "-####", 0, 0, {'-', '5', '-', ENTER}, "   -5", ENTER, 1, 0},
-    {"minus refused after digits", "-####", 123, 0, {'-', ENTER}, "  123", ENTER, 1, 0},
-    {"minus refused without a sign position", "####", 0, 0, {'-', ENTER}, "   0", ENTER, 1, 0},
-    {"letters are refused", "####", 0, 0, {'a', ENTER}, "   0", ENTER, 1, 0},
-    {"point moves to the fraction", "##.##", 0, 0, {'1', '2', '.', '5', ENTER}, "12.50", ENTER, 0, 0},
-    {"point again returns to the units", "##.##", 0, 0, {'.', '5', '.', '3', ENTER}, " 3.50", ENTER, 0, 0},
-    {"fraction backspace", "##.##", 12.5, 0, {'.', BS, ENTER}, "12.00", ENTER, 0, 0},
-    {"fraction is full at its last digit", "##.##", 0, 0, {'.', '1', '2', '3', ENTER}, " 0.12", ENTER, 0, 0},
-    {"point refused without a fraction", "####", 5, 0, {'.', ENTER}, "   5", ENTER, 1, 0},
-    {"currency picture", "$####.##", 12.5, 0, {'3', ENTER}, "  123.50", ENTER, 0, 0},
-    {"auto exit once full", "##", 0, FF_AUTO_EXIT, typed("12z"), "12", ENTER, 0, 1},
-    {"auto exit in the fraction", "#.##", 0, FF_AUTO_EXIT, {'.', '1', '2', 'z'}, "0.12", ENTER, 0, 1},
-    {"a full field with auto exit still takes keys", "####", 1234, FF_AUTO_EXIT, {BS, '5', 'z'}, "1235", ENTER, 0, 1},
-    {"full with a separator", "##,###", 12345, 0, typed("6\r"), " 12345", ENTER, 1, 0},
-    {"clear on the first digit", "####", 1234, FF_CLEAR_ON_TYPE, typed("5\r"), "   5", ENTER, 0, 0},
-    {"a first 0 only clears", "####", 1234, FF_CLEAR_ON_TYPE, typed("07\r"), "   7", ENTER, 0, 0},
-    {"clear on the first sign", "-####", 1234, FF_CLEAR_ON_TYPE, {'-', ENTER}, "    -", ENTER, 0, 0},
-    {"clear on the first point zeroes the fraction", "##.##", 12.5, FF_CLEAR_ON_TYPE, {'.', ENTER}, "12.00", ENTER, 0, 0},
-    {"up ends the entry", "####", 5, 0, {UP}, "   5", UP, 0, 0},
-    {"escape ends the fraction", "##.##", 1.2, 0, {'.', '9', ESC}, " 1.29", ESC, 0, 0},
-    {"a digit in a filled last place is ignored", "##.##", 1.25, 0, {'.', '9', ENTER}, " 1.25", ENTER, 0, 0},
-    {"no digits without the access level", "####", 5, 90, {'1', BS, '.', ENTER}, "   5", ENTER, 3, 0},
+    {"digits enter from the right", "####", 0, 0, typed("12\r"), "  12", KC_ENTER, 0, 0},
+    {"a full field refuses a digit", "####", 1234, 0, typed("5\r"), "1234", KC_ENTER, 1, 0},
+    {"backspace drops the last digit", "####", 1234, 0, {KC_BACKSPACE, KC_ENTER}, " 123", KC_ENTER, 0, 0},
+    {"backspace to nothing leaves 0", "####", 7, 0, {KC_BACKSPACE, KC_ENTER}, "   0", KC_ENTER, 0, 0},
+    {"minus then a digit", "-####", 0, 0, {'-', '5', KC_ENTER}, "   -5", KC_ENTER, 0, 0},
+    {"a second minus is refused", "-####", 0, 0, {'-', '5', '-', KC_ENTER}, "   -5", KC_ENTER, 1, 0},
+    {"minus refused after digits", "-####", 123, 0, {'-', KC_ENTER}, "  123", KC_ENTER, 1, 0},
+    {"minus refused without a sign position", "####", 0, 0, {'-', KC_ENTER}, "   0", KC_ENTER, 1, 0},
+    {"letters are refused", "####", 0, 0, {'a', KC_ENTER}, "   0", KC_ENTER, 1, 0},
+    {"point moves to the fraction", "##.##", 0, 0, {'1', '2', '.', '5', KC_ENTER}, "12.50", KC_ENTER, 0, 0},
+    {"point again returns to the units", "##.##", 0, 0, {'.', '5', '.', '3', KC_ENTER}, " 3.50", KC_ENTER, 0, 0},
+    {"fraction backspace", "##.##", 12.5, 0, {'.', KC_BACKSPACE, KC_ENTER}, "12.00", KC_ENTER, 0, 0},
+    {"fraction is full at its last digit", "##.##", 0, 0, {'.', '1', '2', '3', KC_ENTER}, " 0.12", KC_ENTER, 0, 0},
+    {"point refused without a fraction", "####", 5, 0, {'.', KC_ENTER}, "   5", KC_ENTER, 1, 0},
+    {"currency picture", "$####.##", 12.5, 0, {'3', KC_ENTER}, "  123.50", KC_ENTER, 0, 0},
+    {"auto exit once full", "##", 0, FF_AUTO_EXIT, typed("12z"), "12", KC_ENTER, 0, 1},
+    {"auto exit in the fraction", "#.##", 0, FF_AUTO_EXIT, {'.', '1', '2', 'z'}, "0.12", KC_ENTER, 0, 1},
+    {"a full field with auto exit still takes keys", "####", 1234, FF_AUTO_EXIT, {KC_BACKSPACE, '5', 'z'}, "1235", KC_ENTER, 0, 1},
+    {"full with a separator", "##,###", 12345, 0, typed("6\r"), " 12345", KC_ENTER, 1, 0},
+    {"clear on the first digit", "####", 1234, FF_CLEAR_ON_TYPE, typed("5\r"), "   5", KC_ENTER, 0, 0},
+    {"a first 0 only clears", "####", 1234, FF_CLEAR_ON_TYPE, typed("07\r"), "   7", KC_ENTER, 0, 0},
+    {"clear on the first sign", "-####", 1234, FF_CLEAR_ON_TYPE, {'-', KC_ENTER}, "    -", KC_ENTER, 0, 0},
+    {"clear on the first point zeroes the fraction", "##.##", 12.5, FF_CLEAR_ON_TYPE, {'.', KC_ENTER}, "12.00", KC_ENTER, 0, 0},
+    {"up ends the entry", "####", 5, 0, {KC_UP}, "   5", KC_UP, 0, 0},
+    {"escape ends the fraction", "##.##", 1.2, 0, {'.', '9', KC_ESC}, " 1.29", KC_ESC, 0, 0},
+    {"a digit in a filled last place is ignored", "##.##", 1.25, 0, {'.', '9', KC_ENTER}, " 1.25", KC_ENTER, 0, 0},
+    {"no digits without the access level", "####", 5, 90, {'1', KC_BACKSPACE, '.', KC_ENTER}, "   5", KC_ENTER, 3, 0},
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, NumberEditTable, ::testing::ValuesIn(number_cases
 
 TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
     Field* field = define(&double_var, "$####.##", FF_DOUBLE);
-    keys({'4', '2', ESC});
+    keys({'4', '2', KC_ESC});
     edit_numeric(form, field);
     EXPECT_EQ("  $42.00", screen_text(ROW, COL, COL + 7));
     EXPECT_EQ(COL + 4, memory_cursor_col()) << "the cursor waits on the units position";
@@ -220,17 +220,17 @@ TEST_F(EditorTest, PictureStartingWithPointEditsOnlyTheFraction) {
     std::strcpy(text_var, ".00");
     Field* field = define(text_var, ".##", FF_TEXT);
     ASSERT_TRUE(field->numeric);
-    keys({'1', '2', '.', BS, BS, '4', ENTER});
-    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    keys({'1', '2', '.', KC_BACKSPACE, KC_BACKSPACE, '4', KC_ENTER});
+    EXPECT_EQ(KC_ENTER, edit_numeric(form, field));
     EXPECT_STREQ(".40", field->text) << "the point key stays in the fraction";
 }
 
 TEST_F(EditorTest, FractionOnlyFieldNeedsTheAccessLevelToo) {
     std::strcpy(text_var, ".00");
     Field* field = define(text_var, ".##", FF_TEXT | 90);
-    keys({'1', BS, ENTER});
+    keys({'1', KC_BACKSPACE, KC_ENTER});
     const int bells = memory_bell_count();
-    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    EXPECT_EQ(KC_ENTER, edit_numeric(form, field));
     EXPECT_STREQ(".00", field->text);
     EXPECT_EQ(2, memory_bell_count() - bells);
 }
@@ -240,8 +240,8 @@ TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {
     int_var = 5;
     Field* field = define(&int_var, "###.#", FF_INT);
     std::strcpy(field->text, "    5");
-    keys({'.', '7', '.', ENTER});
-    EXPECT_EQ(ENTER, edit_numeric(form, field));
+    keys({'.', '7', '.', KC_ENTER});
+    EXPECT_EQ(KC_ENTER, edit_numeric(form, field));
     EXPECT_STREQ("    5", field->text);
 }
 

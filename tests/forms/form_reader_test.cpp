@@ -99,9 +99,9 @@ protected:
 
 TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
     open_settings_form();
-    keys({'u', ENTER, ENTER, ENTER, ENTER, PGDN, ENTER, ENTER, ENTER, ENTER, ENTER, ENTER, ENTER,
+    keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER,
           'z'});
-    EXPECT_EQ(ENTER, read_fields());
+    EXPECT_EQ(KC_ENTER, read_fields());
     EXPECT_EQ(1, key_queue_count) << "the form ends after the eleventh field";
     EXPECT_EQ(nullptr, default_form->first_field) << "read_fields releases the fields";
     EXPECT_STREQ("U", settings.direction);
@@ -115,8 +115,8 @@ TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
 
 TEST_F(FormReaderTest, SettingsFormLeftWithEscapeStoresNothing) {
     open_settings_form();
-    keys({'u', ENTER, 'A', ENTER, 'n', ESC});
-    EXPECT_EQ(ESC, read_fields());
+    keys({'u', KC_ENTER, 'A', KC_ENTER, 'n', KC_ESC});
+    EXPECT_EQ(KC_ESC, read_fields());
     EXPECT_STREQ("D", settings.direction);
     EXPECT_EQ(padded("listmule.scr"), settings.script_name);
     EXPECT_STREQ("Y", settings.make_list);
@@ -124,8 +124,8 @@ TEST_F(FormReaderTest, SettingsFormLeftWithEscapeStoresNothing) {
 
 TEST_F(FormReaderTest, SettingsFormLeftWithCtrlEnterStoresEverything) {
     open_settings_form();
-    keys({'u', ENTER, 'a', CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_fields());
+    keys({'u', KC_ENTER, 'a', KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_fields());
     EXPECT_STREQ("U", settings.direction);
     EXPECT_EQ(padded("Aistmule.scr"), settings.script_name);
     EXPECT_STREQ("O", settings.protocol);
@@ -134,8 +134,8 @@ TEST_F(FormReaderTest, SettingsFormLeftWithCtrlEnterStoresEverything) {
 TEST_F(FormReaderTest, CtrlEnterInTheProtocolPopupEndsMULESETsForm) {
     open_settings_form();
     pick_accept_ends_form = 1;
-    keys({'u', ENTER, ENTER, ENTER, ENTER, PGDN, CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_fields());
+    keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_fields());
     EXPECT_STREQ("U", settings.direction);
     EXPECT_STREQ("O", settings.protocol) << "nothing was picked";
 }
@@ -143,8 +143,8 @@ TEST_F(FormReaderTest, CtrlEnterInTheProtocolPopupEndsMULESETsForm) {
 TEST_F(FormReaderTest, PageKeysInAOneWindowFormBeepAndStay) {
     open_settings_form();
     const int bells = memory_bell_count();
-    keys({PGDN, PGUP, 'u', CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_fields());
+    keys({KC_PGDN, KC_PGUP, 'u', KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_fields());
     EXPECT_EQ(2, memory_bell_count() - bells);
     EXPECT_STREQ("U", settings.direction);
 }
@@ -154,8 +154,8 @@ TEST_F(FormReaderTest, UpOnFirstAndDownOnLastReadTheSameFieldAgain) {
     add(a);
     add(b);
     add(c);
-    keys({UP, 'p', DOWN, DOWN, DOWN, 'q', UP, 'r', ENTER, ENTER, 'z'});
-    EXPECT_EQ(ENTER, read_form(form));
+    keys({KC_UP, 'p', KC_DOWN, KC_DOWN, KC_DOWN, 'q', KC_UP, 'r', KC_ENTER, KC_ENTER, 'z'});
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_STREQ("p", a);
     EXPECT_STREQ("r", b);
     EXPECT_STREQ("q", c);
@@ -174,8 +174,8 @@ TEST_F(FormReaderTest, PageKeysMoveBetweenWindows) {
     add(f4, "x", w2);
     add(f5, "x", w3);
     const int bells = memory_bell_count();
-    keys({DOWN, PGDN, 'a', PGDN, 'b', PGDN, PGUP, 'c', DOWN, PGUP, 'd', PGUP, CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_form(form));
+    keys({KC_DOWN, KC_PGDN, 'a', KC_PGDN, 'b', KC_PGDN, KC_PGUP, 'c', KC_DOWN, KC_PGUP, 'd', KC_PGUP, KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
     EXPECT_STREQ("d", f1) << "PgUp from the second field of window 2 goes to window 1's first";
     EXPECT_STREQ("2", f2);
     EXPECT_STREQ("c", f3);
@@ -196,14 +196,14 @@ TEST_F(FormReaderTest, ValidationSendsTheCursorBackToItsPosition) {
     char text[] = "abcde";
     validate_calls = 0;
     add(text, "xxxxx", USE_DEFAULT, FF_TEXT, back_to_third_once);
-    keys({ENTER, 'Z', ENTER});
-    EXPECT_EQ(ENTER, read_form(form));
+    keys({KC_ENTER, 'Z', KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_STREQ("abZde", text);
     EXPECT_EQ(2, validate_calls);
 
     validate_calls = 0;
-    keys({'Q', ESC});
-    EXPECT_EQ(ESC, read_form(form));
+    keys({'Q', KC_ESC});
+    EXPECT_EQ(KC_ESC, read_form(form));
     EXPECT_EQ(0, validate_calls) << "escape leaves without the hook";
 }
 
@@ -211,8 +211,8 @@ TEST_F(FormReaderTest, NumericFieldIsEditedUntilValid) {
     int16_t number = 0;
     validate_calls = 0;
     add(&number, "###", USE_DEFAULT, FF_INT, at_least_ten);
-    keys({'5', ENTER, '0', ENTER});
-    EXPECT_EQ(ENTER, read_form(form));
+    keys({'5', KC_ENTER, '0', KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_EQ(50, number);
     EXPECT_EQ(2, validate_calls);
 }
@@ -222,8 +222,8 @@ TEST_F(FormReaderTest, UnreadableFieldsArePassedOverInTheDirectionOfTravel) {
     add(a);
     add(hidden, "x", USE_DEFAULT, FF_TEXT | 99);
     add(c);
-    keys({'p', ENTER, 'q', UP, 'r', CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_form(form));
+    keys({'p', KC_ENTER, 'q', KC_UP, 'r', KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
     EXPECT_STREQ("r", a);
     EXPECT_STREQ("h", hidden);
     EXPECT_STREQ("q", c);
@@ -243,8 +243,8 @@ TEST_F(FormReaderTest, MovingBackOntoAnUnreadableFirstFieldTurnsForward) {
     add(c);
     passes = 0;
     before_field_hook = stop_runaway;
-    keys({'p', UP, 'q', CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_form(form));
+    keys({'p', KC_UP, 'q', KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
     EXPECT_LT(passes, 50);
     EXPECT_STREQ("q", b) << "Up from the second field reads it again";
     EXPECT_STREQ("h", hidden);
@@ -255,7 +255,7 @@ TEST_F(FormReaderTest, FormOfUnreadableFieldsEndsAfterItsLastField) {
     add(a, "x", USE_DEFAULT, FF_TEXT | 99);
     add(b, "x", USE_DEFAULT, FF_TEXT | 99);
     keys({'z'});
-    EXPECT_EQ(ENTER, read_form(form));
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_EQ(1, key_queue_count);
 }
 
@@ -274,8 +274,8 @@ TEST_F(FormReaderTest, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
                                       nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
                                       FF_TEXT | FF_CHOICE_ONLY, protocols, nullptr, nullptr));
     add(b);
-    keys({'p', ENTER, 'q', UP, 'r', CTRL_ENTER});
-    EXPECT_EQ(CTRL_ENTER, read_form(form));
+    keys({'p', KC_ENTER, 'q', KC_UP, 'r', KC_CTRL_ENTER});
+    EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
     EXPECT_STREQ("r", a);
     EXPECT_STREQ("c", choice);
     EXPECT_STREQ("q", b);
@@ -307,7 +307,7 @@ TEST_F(FormReaderTest, RefusedFormsAndFields) {
     bad->magic = 0;
     EXPECT_EQ(0, read_field(form, bad));
     EXPECT_EQ(FORM_ERR_NOT_RECORD, last_error);
-    keys({'p', ENTER});
+    keys({'p', KC_ENTER});
     EXPECT_EQ(-1, read_form(form));
     EXPECT_EQ(FORM_ERR_BAD_FIELD, last_error);
     EXPECT_STREQ("a", a) << "nothing stored";
@@ -337,8 +337,8 @@ TEST_F(FormReaderTest, ReaderHooks) {
     after_field_hook = read_first_twice;
     form_end_hook = go_round_once;
     before_field_hook = skip_second;
-    keys({'p', ENTER, 'q', ENTER, 'r', ENTER, 's', ENTER, 't', ENTER, 'z'});
-    EXPECT_EQ(ENTER, read_form(form));
+    keys({'p', KC_ENTER, 'q', KC_ENTER, 'r', KC_ENTER, 's', KC_ENTER, 't', KC_ENTER, 'z'});
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_STREQ("s", a) << "read twice at first, then again after the end hook";
     EXPECT_STREQ("b", b) << "skipped every time";
     EXPECT_STREQ("t", c);
@@ -367,8 +367,8 @@ TEST_F(FormReaderTest, FieldIsShownActiveWhileReadAndWithItsMessageAndHelp) {
         during.help = help_context;
     };
     key_filter = watch_first_key;
-    keys({ENTER});
-    EXPECT_EQ(ENTER, read_form(form));
+    keys({KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_EQ(record->active_field_attr, during.attr);
     EXPECT_EQ("Type three letters", during.message);
     EXPECT_EQ(&help, during.help);
@@ -385,8 +385,8 @@ TEST_F(FormReaderTest, ReadAtCursorStoresTheTextEvenAfterEscape) {
     fill_blanks(search, 21);
     const char* prompt = "Please Enter Text to Search For: ";
     print_at(3, 0, prompt);
-    keys({'d', 'o', 'o', 'm', ESC});
-    EXPECT_EQ(ESC, read_at_cursor(search, "XXXXXXXXXXXXXXXXXXXX"));
+    keys({'d', 'o', 'o', 'm', KC_ESC});
+    EXPECT_EQ(KC_ESC, read_at_cursor(search, "XXXXXXXXXXXXXXXXXXXX"));
     EXPECT_EQ("DOOM" + std::string(16, ' '), search);
     EXPECT_EQ('D', memory_char_at(3, int(std::strlen(prompt)))) << "the field follows the prompt";
 }

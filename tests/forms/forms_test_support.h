@@ -1,4 +1,4 @@
-// What the forms tests share: key codes, the programs' protocol list, and the
+// What the forms tests share: the programs' protocol list, and the
 // library on a fresh in-memory screen with a form of its own and keys pushed
 // into the queue.
 #pragma once
@@ -8,10 +8,6 @@
 
 #include "forms/forms.h"
 #include "tests/screen/window_test_fixture.h"
-
-constexpr int16_t UP = 328, DOWN = 336, LEFT = 331, RIGHT = 333, PGUP = 329, PGDN = 337,
-                  INS = 338, DEL = 339, F1 = 315, CTRL_END = 373, CTRL_HOME = 375, BS = 8,
-                  TAB = 9, ESC = 27, CTRL_ENTER = 10, ENTER = 13;
 
 // The protocol list both programs give their choice field.
 inline const char* const protocol_choices[] = {
@@ -52,15 +48,10 @@ class FormTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        key_queue_count = 0;
         insert_mode = 0;
         form = new_form("test");
     }
     void TearDown() override {
-        key_list_next = 335;
-        key_list_prev = 327;
-        key_filter = nullptr;
-        idle_hook = nullptr;
         pick_accept_ends_form = 0;
         insert_mode = 0;
         if (form->first_field) release_fields(form);
@@ -71,8 +62,8 @@ protected:
 
     // The pick-list keys both programs set.
     static void use_page_keys_for_lists() {
-        key_list_next = PGDN;
-        key_list_prev = PGUP;
+        key_list_next = KC_PGDN;
+        key_list_prev = KC_PGUP;
     }
     static void keys(const std::vector<int16_t>& codes) {
         for (int16_t k : codes) push_key(k);

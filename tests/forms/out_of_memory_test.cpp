@@ -51,7 +51,7 @@ protected:
         reset_window_library();
         memory_screen_reset();
         paint_pattern();
-        key_queue_count = 0;
+        reset_keyboard_settings();
         default_field_flags = FF_TEXT;
         if (with_form_window) {
             ASSERT_EQ(create_window(0, 0, 24, 79, "Form"), 1);
@@ -255,8 +255,8 @@ TEST_P(DefinerOutOfMemory, FailedDefinitionLinksNothingAndTheFormStaysUsable) {
             }
             EXPECT_EQ(fields_of(form), std::vector<Field*>{earlier});
             EXPECT_EQ(form->last_field, earlier);
-            push_key(ESC);
-            EXPECT_EQ(read_form(form), ESC) << "the form is still readable";
+            push_key(KC_ESC);
+            EXPECT_EQ(read_form(form), KC_ESC) << "the form is still readable";
             EXPECT_EQ(release_fields(form), 0);
         });
 
@@ -285,7 +285,7 @@ TEST_F(FormsOutOfMemory, ReadAtCursorGivesUpWithoutLosingItsForm) {
     const auto clean = fail_each_allocation<int16_t>(
         [&] {
             fresh();
-            push_key(ENTER);
+            push_key(KC_ENTER);
         },
         [&] { return read_at_cursor(text, nullptr); },
         [&](int32_t, int16_t result) {
@@ -295,7 +295,7 @@ TEST_F(FormsOutOfMemory, ReadAtCursorGivesUpWithoutLosingItsForm) {
             EXPECT_EQ(key_queue_count, 1) << "no key read";
         });
     EXPECT_EQ(clean.allocations, 4) << "form, field, edit text, working picture";
-    EXPECT_EQ(clean.result, ENTER);
+    EXPECT_EQ(clean.result, KC_ENTER);
 }
 
 // --- Choice lists ------------------------------------------------------------------
@@ -380,7 +380,7 @@ TEST_F(FormsOutOfMemory, PopupWithoutMemoryForItsWindowIsRefused) {
                 list = kept(build_choice_list(c.array));
                 before = screen_snapshot();
                 bells = memory_bell_count();
-                push_key(ENTER);
+                push_key(KC_ENTER);
             },
             [&] { return pick_from_list(list, &picked); },
             [&](int32_t, int16_t result) {
@@ -423,17 +423,17 @@ TEST_F(FormsOutOfMemory, ChoiceFieldWhosePopupCannotBeMadeIsPassedOverOrTyped) {
                                                kept(build_choice_list(protocol_choices)), nullptr,
                                                nullptr),
                           0);
-                push_key(ENTER);
+                push_key(KC_ENTER);
             },
             [&] { return read_form(own); },
             [&](int32_t, int16_t result) {
-                EXPECT_EQ(result, ENTER);
+                EXPECT_EQ(result, KC_ENTER);
                 EXPECT_STREQ(protocol, "Z");
                 EXPECT_EQ(open_count, 1) << "no popup left behind";
                 EXPECT_EQ(current_window, 1);
             });
         EXPECT_EQ(clean.allocations, 2);
-        EXPECT_EQ(clean.result, ENTER);
+        EXPECT_EQ(clean.result, KC_ENTER);
         EXPECT_STREQ(protocol, "A") << "with memory the popup picks";
     }
 }

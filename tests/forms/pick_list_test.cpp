@@ -13,7 +13,7 @@ namespace {
 // idle hook once everything typed ahead has been read or thrown away.
 std::deque<int16_t> later_keys;
 void type_later() {
-    push_key(later_keys.empty() ? ESC : later_keys.front());
+    push_key(later_keys.empty() ? KC_ESC : later_keys.front());
     if (!later_keys.empty()) later_keys.pop_front();
 }
 
@@ -84,7 +84,7 @@ TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
     ChoiceItem* list = list_of(protocol_choices);
     const std::vector<uint8_t> before = screen_snapshot();
     key_filter = watch_popup;
-    keys({ENTER});
+    keys({KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(1, pick_from_list(list, &picked));
     ASSERT_NE(nullptr, picked);
@@ -115,14 +115,14 @@ TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
 TEST_F(PickListTest, ProgramsStepWithPageKeys) {
     ChoiceItem* list = list_of(protocol_choices);
     struct { std::vector<int16_t> keys; int16_t result; const char* code; int beeps; } cases[] = {
-        {{PGDN, PGDN, PGUP, ENTER}, 2, "X", 0},
-        {{PGUP, ENTER}, 1, "A", 1},                              // no wrap at the top
-        {{CTRL_END, PGDN, ENTER}, 10, "K", 1},                   // a page is ten here
-        {{CTRL_END, CTRL_HOME, CTRL_HOME, ENTER}, 1, "A", 1},
-        {{F1, ENTER}, 1, "A", 0},                                // other extended keys: silent
-        {{PGDN, UP}, PICK_PREV_FIELD, "X", 0},
-        {{DOWN}, PICK_NEXT_FIELD, "A", 0},
-        {{PGDN, ESC}, PICK_ESCAPE, "X", 0},
+        {{KC_PGDN, KC_PGDN, KC_PGUP, KC_ENTER}, 2, "X", 0},
+        {{KC_PGUP, KC_ENTER}, 1, "A", 1},                              // no wrap at the top
+        {{KC_CTRL_END, KC_PGDN, KC_ENTER}, 10, "K", 1},                   // a page is ten here
+        {{KC_CTRL_END, KC_CTRL_HOME, KC_CTRL_HOME, KC_ENTER}, 1, "A", 1},
+        {{KC_F1, KC_ENTER}, 1, "A", 0},                                // other extended keys: silent
+        {{KC_PGDN, KC_UP}, PICK_PREV_FIELD, "X", 0},
+        {{KC_DOWN}, PICK_NEXT_FIELD, "A", 0},
+        {{KC_PGDN, KC_ESC}, PICK_ESCAPE, "X", 0},
     };
     for (const auto& c : cases) {
         keys(c.keys);
@@ -138,24 +138,24 @@ TEST_F(PickListTest, ProgramsStepWithPageKeys) {
 
 TEST_F(PickListTest, CharacterKeyIsGivenBack) {
     ChoiceItem* list = list_of(protocol_choices);
-    keys({'q', ENTER});
+    keys({'q', KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
     ASSERT_EQ(2, key_queue_count);
-    EXPECT_EQ(ENTER, get_key());
+    EXPECT_EQ(KC_ENTER, get_key());
     EXPECT_EQ('q', get_key()) << "given back behind what was already waiting";
 }
 
 TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
     ChoiceItem* list = list_of(protocol_choices);
     ChoiceItem* picked = nullptr;
-    keys({CTRL_ENTER});
+    keys({KC_CTRL_ENTER});
     EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
     EXPECT_EQ(1, key_queue_count);
     key_queue_count = 0;
 
     pick_accept_ends_form = 1;
-    keys({CTRL_ENTER});
+    keys({KC_CTRL_ENTER});
     EXPECT_EQ(PICK_ACCEPT, pick_from_list(list, &picked));
     EXPECT_EQ(0, key_queue_count);
 }
@@ -163,7 +163,7 @@ TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
 TEST_F(PickListTest, PopupIsMovedBackOntoTheScreen) {
     ChoiceItem* list = numbered_list("20 75 4 T", 6);  // entries are 7 wide
     key_filter = watch_popup;
-    keys({ENTER});
+    keys({KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(1, pick_from_list(list, &picked));
     EXPECT_EQ(19, view.record.top);
@@ -175,14 +175,14 @@ TEST_F(PickListTest, PopupIsMovedBackOntoTheScreen) {
 // The screen as it was when Enter reached the popup.
 std::vector<uint8_t> screen_at_enter;
 int16_t watch_enter(int16_t key) {
-    if (key == ENTER) screen_at_enter.assign(video_memory(), video_memory() + 4000);
+    if (key == KC_ENTER) screen_at_enter.assign(video_memory(), video_memory() + 4000);
     return key;
 }
 
 TEST_F(PickListTest, LongListScrollsToTheHighlightAndMarksThePosition) {
     ChoiceItem* list = numbered_list("0 0 5 T", 12);  // rows 1-5 inside the border
     key_filter = watch_enter;
-    keys({CTRL_END, CTRL_END, ENTER});
+    keys({KC_CTRL_END, KC_CTRL_END, KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(11, pick_from_list(list, &picked));
     ASSERT_FALSE(screen_at_enter.empty());
@@ -198,7 +198,7 @@ TEST_F(PickListTest, LongListScrollsToTheHighlightAndMarksThePosition) {
 TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
     ChoiceItem* list = numbered_list("5 5 1 T", 3);
     key_filter = watch_popup;
-    keys({PGUP, ENTER});
+    keys({KC_PGUP, KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(3, pick_from_list(list, &picked));
     EXPECT_EQ(WF_OPEN | WF_VISIBLE | WF_SCROLLBARS, view.record.flags);
@@ -207,20 +207,20 @@ TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
     EXPECT_EQ(11, view.record.right);
     EXPECT_EQ("entry 1", view.text(5, 5, 7));
 
-    keys({PGDN, ENTER});
+    keys({KC_PGDN, KC_ENTER});
     EXPECT_EQ(2, pick_from_list(list, &picked));
-    keys({PGUP, PGDN, PGDN, ENTER});  // 3, then round to 1, then 2
+    keys({KC_PGUP, KC_PGDN, KC_PGDN, KC_ENTER});  // 3, then round to 1, then 2
     EXPECT_EQ(2, pick_from_list(list, &picked));
 }
 
 TEST_F(PickListTest, PageStepsStopAtTheEnds) {
     ChoiceItem* list = numbered_list("0 0 10 5 T", 12);
     ChoiceItem* picked = nullptr;
-    keys({CTRL_END, ENTER});
+    keys({KC_CTRL_END, KC_ENTER});
     EXPECT_EQ(12, pick_from_list(list, &picked)) << "from 5 by a page of 10 stops at 12";
-    keys({CTRL_HOME, ENTER});
+    keys({KC_CTRL_HOME, KC_ENTER});
     EXPECT_EQ(1, pick_from_list(list, &picked));
-    keys({PGDN, PGDN, CTRL_HOME, ENTER});
+    keys({KC_PGDN, KC_PGDN, KC_CTRL_HOME, KC_ENTER});
     EXPECT_EQ(1, pick_from_list(list, &picked));
 }
 
@@ -237,7 +237,7 @@ TEST_F(PickListTest, UnusableListIsRefusedWithABeep) {
         {"initial entry 0", numbered_list("0 0 5 0 T", 3), FORM_ERR_NO_SUCH_CHOICE},
     };
     for (const auto& c : cases) {
-        keys({ENTER});
+        keys({KC_ENTER});
         const int bells = memory_bell_count();
         last_error = 0;
         ChoiceItem* picked = good;
@@ -273,8 +273,8 @@ TEST_F(PickListTest, PopupWithoutRoomIsRefusedWithABeep) {
 TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
     char variable[] = "ab";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
-    keys({PGDN, ENTER});
-    EXPECT_EQ(ENTER, read_field(form, field));
+    keys({KC_PGDN, KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_field(form, field));
     EXPECT_STREQ("X ", field->text);
     EXPECT_STREQ("ab", variable) << "stored only with the form";
 }
@@ -283,10 +283,10 @@ TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
     struct { std::vector<int16_t> keys; int16_t accept_switch; int16_t result; } cases[] = {
-        {{UP}, 0, UP},
-        {{DOWN}, 0, DOWN},
-        {{PGDN, ESC}, 0, ESC},
-        {{CTRL_ENTER}, 1, CTRL_ENTER},
+        {{KC_UP}, 0, KC_UP},
+        {{KC_DOWN}, 0, KC_DOWN},
+        {{KC_PGDN, KC_ESC}, 0, KC_ESC},
+        {{KC_CTRL_ENTER}, 1, KC_CTRL_ENTER},
     };
     for (const auto& c : cases) {
         pick_accept_ends_form = c.accept_switch;
@@ -299,11 +299,11 @@ TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
 TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
-    keys({'q', 'w', ENTER});
-    memory_feed_key(ENTER);  // typed ahead on the keyboard too
-    later_keys = {PGDN, ENTER};
+    keys({'q', 'w', KC_ENTER});
+    memory_feed_key(KC_ENTER);  // typed ahead on the keyboard too
+    later_keys = {KC_PGDN, KC_ENTER};
     idle_hook = type_later;
-    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_EQ(KC_ENTER, read_field(form, field));
     EXPECT_STREQ("X", field->text) << "one step from the initial entry of a new popup";
     EXPECT_EQ(0, memory_chars_left());
 }
@@ -311,10 +311,10 @@ TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
 TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
-    keys({CTRL_ENTER});
-    later_keys = {PGDN, PGDN, ENTER};
+    keys({KC_CTRL_ENTER});
+    later_keys = {KC_PGDN, KC_PGDN, KC_ENTER};
     idle_hook = type_later;
-    EXPECT_EQ(ENTER, read_field(form, field));
+    EXPECT_EQ(KC_ENTER, read_field(form, field));
     EXPECT_STREQ("C", field->text);
 }
 
@@ -325,15 +325,15 @@ TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
                                       nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
                                       list, nullptr, nullptr));
     keys({'q'});
-    memory_feed_key(ENTER);
-    EXPECT_EQ(ENTER, read_field(form, form->last_field));
+    memory_feed_key(KC_ENTER);
+    EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
     EXPECT_STREQ("qb", form->last_field->text) << "the letter is the editor's first key";
 }
 
 TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
     char only[] = "O";
     Field* choice_only = choice_field(only, FF_TEXT | FF_CHOICE_ONLY, numbered_list("0 0 999 T", 30));
-    keys({ENTER});
+    keys({KC_ENTER});
     EXPECT_EQ(0, read_field(form, choice_only)) << "like a field that cannot be read";
     EXPECT_STREQ("O", choice_only->text);
     EXPECT_EQ(1, key_queue_count) << "no key read";
@@ -341,8 +341,8 @@ TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
 
     char open[] = "ab";
     Field* typed = choice_field(open, FF_TEXT, numbered_list("0 0 999 T", 30));
-    keys({'z', ENTER});
-    EXPECT_EQ(ENTER, read_field(form, typed));
+    keys({'z', KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_field(form, typed));
     EXPECT_STREQ("zb", typed->text);
 }
 
@@ -353,14 +353,14 @@ TEST_F(PickListTest, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick
     ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
                                       nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
                                       list, nullptr, nullptr));
-    keys({PGDN, ENTER});
-    EXPECT_EQ(ENTER, read_field(form, form->last_field));
+    keys({KC_PGDN, KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
     EXPECT_STREQ(" 12.50", form->last_field->text);
 
     char view_only[] = "ab";
     Field* field = choice_field(view_only, FF_TEXT | 90, list);
-    keys({ENTER});
-    EXPECT_EQ(ENTER, read_field(form, field));
+    keys({KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_field(form, field));
     EXPECT_STREQ("7 ", field->text) << "the list makes no access test";
 }
 

@@ -10,16 +10,6 @@ class KeyboardTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        key_queue_count = 0;
-        last_key_extended = 0;
-        idle_hook = nullptr;
-        key_filter = nullptr;
-        help_hook = nullptr;
-        help_context = nullptr;
-        in_help_hook = 0;
-        moving_window = 0;
-        move_key = 316;
-        help_key = 315;
         direct_output = 0;
         hook_calls = 0;
         keys_seen_in_hook.clear();
@@ -35,21 +25,21 @@ std::vector<int16_t> KeyboardTest::keys_seen_in_hook;
 TEST_F(KeyboardTest, ConsoleExtendedKeyIsScanCodePlus256AndMarksExtended) {
     const int chars[] = {0, 0x48, 'a', 0, 0x3B};
     memory_feed_chars(chars, 5);
-    EXPECT_EQ(get_key(), 328);
+    EXPECT_EQ(get_key(), KC_UP);
     EXPECT_EQ(last_key_extended, 1);
     EXPECT_EQ(get_key(), 'a');
     EXPECT_EQ(last_key_extended, 0);
-    EXPECT_EQ(get_key(), 315);
+    EXPECT_EQ(get_key(), KC_F1);
     EXPECT_EQ(last_key_extended, 1);
 }
 
 TEST_F(KeyboardTest, QueuedCodesComeFirstInOrderBeforeTypedKeys) {
     memory_feed_key('t');
     ASSERT_EQ(push_key('x'), 0);
-    ASSERT_EQ(push_key(337), 0);
+    ASSERT_EQ(push_key(KC_PGDN), 0);
     ASSERT_EQ(push_key('y'), 0);
     EXPECT_EQ(get_key(), 'x');
-    EXPECT_EQ(get_key(), 337);
+    EXPECT_EQ(get_key(), KC_PGDN);
     EXPECT_EQ(get_key(), 'y');
     EXPECT_EQ(key_queue_count, 0);
     EXPECT_EQ(get_key(), 't');
@@ -76,7 +66,7 @@ TEST_F(KeyboardTest, FullQueueRefusesTheHundredthCodeAndKeepsTheOthers) {
     EXPECT_EQ(push_key(100), -1);
     EXPECT_EQ(key_queue_count, 99);
     for (int i = 1; i <= 99; ++i) ASSERT_EQ(get_key(), i);
-    EXPECT_EQ(get_key(), 27);  // nothing typed: the input is gone
+    EXPECT_EQ(get_key(), KC_ESC);  // nothing typed: the input is gone
 }
 
 TEST_F(KeyboardTest, KeyWaitingSeesQueueAndConsoleWithoutConsuming) {
@@ -115,8 +105,8 @@ TEST_F(KeyboardTest, HelpKeyReachesCallerUnlessContextAndHookAreBothSet) {
     for (const Case& c : cases) {
         help_context = c.context ? &context : nullptr;
         help_hook = c.hook ? +[] { ++hook_calls; } : nullptr;
-        memory_feed_key(315);
-        EXPECT_EQ(get_key(), 315) << c.context << c.hook;
+        memory_feed_key(KC_F1);
+        EXPECT_EQ(get_key(), KC_F1) << c.context << c.hook;
     }
     EXPECT_EQ(hook_calls, 0);
 }
@@ -131,11 +121,11 @@ TEST_F(KeyboardTest, HelpHookConsumesTheKeyRestoresTheCursorAndIsNotReentered) {
         keys_seen_in_hook.push_back(get_key());  // F1 inside the hook is a plain key
     };
     set_cursor(3, 4);
-    const int keys[] = {315, 315, 'x'};
+    const int keys[] = {KC_F1, KC_F1, 'x'};
     for (int k : keys) memory_feed_key(k);
     EXPECT_EQ(get_key(), 'x');
     EXPECT_EQ(hook_calls, 1);
-    EXPECT_EQ(keys_seen_in_hook, std::vector<int16_t>{315});
+    EXPECT_EQ(keys_seen_in_hook, std::vector<int16_t>{KC_F1});
     EXPECT_EQ(in_help_hook, 0);
     EXPECT_EQ(screen_row, 3);
     EXPECT_EQ(screen_col, 4);
@@ -144,18 +134,18 @@ TEST_F(KeyboardTest, HelpHookConsumesTheKeyRestoresTheCursorAndIsNotReentered) {
 }
 
 TEST_F(KeyboardTest, MoveKeyIsAPlainKeyWithoutWindowsWhileMovingOrWhenSwitchedOff) {
-    memory_feed_key(316);
-    EXPECT_EQ(get_key(), 316);  // no window open
+    memory_feed_key(KC_F2);
+    EXPECT_EQ(get_key(), KC_F2);  // no window open
 
     ASSERT_GT(create_window(5, 5, 15, 40, "w"), 0);
     moving_window = 1;
-    memory_feed_key(316);
-    EXPECT_EQ(get_key(), 316);
+    memory_feed_key(KC_F2);
+    EXPECT_EQ(get_key(), KC_F2);
 
     moving_window = 0;
-    EXPECT_EQ(set_move_key(0), 316);
-    memory_feed_key(316);
-    EXPECT_EQ(get_key(), 316);
+    EXPECT_EQ(set_move_key(0), KC_F2);
+    memory_feed_key(KC_F2);
+    EXPECT_EQ(get_key(), KC_F2);
 }
 
 TEST_F(KeyboardTest, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
@@ -163,7 +153,7 @@ TEST_F(KeyboardTest, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
     ASSERT_GT(w, 0);
     set_cursor(2, 7);
     set_hardware_cursor(0, 0);
-    memory_feed_key(316);
+    memory_feed_key(KC_F2);
     memory_feed_key(13);  // ends the drag it started
     memory_feed_key('m');
     EXPECT_EQ(get_key(), 'm');
@@ -183,10 +173,10 @@ TEST_F(KeyboardTest, IdleHookRunsOnlyWhileNothingIsWaitingAndCanSupplyTheKey) {
 }
 
 TEST_F(KeyboardTest, GoneInputGivesEscapeForEverWithOrWithoutIdleHook) {
-    EXPECT_EQ(get_key(), 27);
-    EXPECT_EQ(get_key(), 27);
+    EXPECT_EQ(get_key(), KC_ESC);
+    EXPECT_EQ(get_key(), KC_ESC);
     idle_hook = [] { ++hook_calls; };
-    EXPECT_EQ(get_key(), 27);
+    EXPECT_EQ(get_key(), KC_ESC);
     EXPECT_GE(hook_calls, 1);
 }
 

@@ -186,8 +186,8 @@ TEST_F(OutputTest, ControlCodesMoveTheCursor) {
     struct Case { int16_t row, col, code, want_row, want_col; };
     const Case cases[] = {
         {2, 3, 9, 2, 8},       {2, 8, 9, 2, 16},      {2, 152, 9, 2, 8},
-        {2, 155, 9, 2, 8},     {2, 5, 8, 2, 4},       {2, 5, 331, 2, 4},
-        {2, 5, 333, 2, 6},     {2, 5, 328, 1, 5},     {2, 5, 336, 3, 5},
+        {2, 155, 9, 2, 8},     {2, 5, 8, 2, 4},       {2, 5, KC_LEFT, 2, 4},
+        {2, 5, KC_RIGHT, 2, 6},     {2, 5, KC_UP, 1, 5},     {2, 5, KC_DOWN, 3, 5},
         {2, 5, 13, 3, 0},      {2, 5, 10, 3, 5},
     };
     int16_t w = make(0, 0, 5, 79, WF_BORDER | WF_CONTROL, 10, 200);

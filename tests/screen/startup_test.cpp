@@ -132,11 +132,11 @@ TEST_F(Startup, FatalErrorPrintsItsMessageAndExitsWithOne) {
 
 TEST_F(Startup, MoveKeyIsSwappedAndTheOldOneReturned) {
     int16_t saved = move_key;
-    move_key = 316;
-    EXPECT_EQ(set_move_key(0), 316);
+    move_key = KC_F2;
+    EXPECT_EQ(set_move_key(0), KC_F2);
     EXPECT_EQ(move_key, 0);
-    EXPECT_EQ(set_move_key(316), 0);
-    EXPECT_EQ(move_key, 316);
+    EXPECT_EQ(set_move_key(KC_F2), 0);
+    EXPECT_EQ(move_key, KC_F2);
     move_key = saved;
 }
 

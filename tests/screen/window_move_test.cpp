@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int UP = 328, DOWN = 336, LEFT = 331, RIGHT = 333, END = 335;
-constexpr int RETURN = 13, ESC = 27, F2 = 316, HOME = 327;
 
 const std::string MOVE_TEXT =
     " Use Arrows to Move Window -- Press End to Change Size -- Return to Quit";
@@ -40,14 +38,6 @@ class WindowMoveTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        key_queue_count = 0;
-        key_filter = nullptr;
-        help_hook = nullptr;
-        help_context = nullptr;
-        moving_window = 0;
-        move_key = 316;
-        move_end_key = 316;
-        key_escape = 27;
         snapshots.clear();
     }
     void TearDown() override {
@@ -77,7 +67,7 @@ protected:
     // F2, the drag's keys, then a key that get_key must hand out: the drag
     // ended exactly at the script's last key.
     static void drag_through_get_key(const std::vector<int>& drag_keys) {
-        memory_feed_key(F2);
+        memory_feed_key(KC_F2);
         feed(drag_keys);
         memory_feed_key('z');
         EXPECT_EQ(get_key(), 'z');
@@ -127,28 +117,28 @@ struct DragCase {
 TEST_F(WindowMoveTest, ArrowsMoveAndSizeTheWindowWithinTheRules) {
     const uint16_t bordered = WF_BORDER | WF_VISIBLE;
     const DragCase cases[] = {
-        {"up stops at row 0", bordered, 0, 0, keys({repeat(UP, 6), {RETURN}}), {0, 10, 5, 40}},
-        {"down stops at row 24", bordered, 0, 0, keys({repeat(DOWN, 20), {RETURN}}), {19, 10, 24, 40}},
-        {"left stops at column 0", bordered, 0, 0, keys({repeat(LEFT, 11), {RETURN}}), {5, 0, 10, 30}},
-        {"right stops at column 79", bordered, 0, 0, keys({repeat(RIGHT, 45), {RETURN}}), {5, 49, 10, 79}},
-        {"size up keeps one interior row", bordered, 0, 0, keys({{END}, repeat(UP, 6), {RETURN}}), {5, 10, 7, 40}},
-        {"size left keeps one interior column", bordered, 0, 0, keys({{END}, repeat(LEFT, 40), {RETURN}}), {5, 10, 10, 12}},
-        {"a buffer of the interior's size never grows", bordered, 0, 0, {END, DOWN, RIGHT, RETURN}, {5, 10, 10, 40}},
+        {"up stops at row 0", bordered, 0, 0, keys({repeat(KC_UP, 6), {KC_ENTER}}), {0, 10, 5, 40}},
+        {"down stops at row 24", bordered, 0, 0, keys({repeat(KC_DOWN, 20), {KC_ENTER}}), {19, 10, 24, 40}},
+        {"left stops at column 0", bordered, 0, 0, keys({repeat(KC_LEFT, 11), {KC_ENTER}}), {5, 0, 10, 30}},
+        {"right stops at column 79", bordered, 0, 0, keys({repeat(KC_RIGHT, 45), {KC_ENTER}}), {5, 49, 10, 79}},
+        {"size up keeps one interior row", bordered, 0, 0, keys({{KC_END}, repeat(KC_UP, 6), {KC_ENTER}}), {5, 10, 7, 40}},
+        {"size left keeps one interior column", bordered, 0, 0, keys({{KC_END}, repeat(KC_LEFT, 40), {KC_ENTER}}), {5, 10, 10, 12}},
+        {"a buffer of the interior's size never grows", bordered, 0, 0, {KC_END, KC_DOWN, KC_RIGHT, KC_ENTER}, {5, 10, 10, 40}},
         {"shrunk, it grows back to its buffer and no further", bordered, 0, 0,
-         keys({{END, UP, UP}, repeat(LEFT, 3), repeat(DOWN, 4), repeat(RIGHT, 5), {RETURN}}), {5, 10, 10, 40}},
+         keys({{KC_END, KC_UP, KC_UP}, repeat(KC_LEFT, 3), repeat(KC_DOWN, 4), repeat(KC_RIGHT, 5), {KC_ENTER}}), {5, 10, 10, 40}},
         {"a larger buffer lets it grow to the buffer's size", bordered, 8, 40,
-         keys({{END}, repeat(DOWN, 20), repeat(RIGHT, 30), {RETURN}}), {5, 10, 14, 51}},
+         keys({{KC_END}, repeat(KC_DOWN, 20), repeat(KC_RIGHT, 30), {KC_ENTER}}), {5, 10, 14, 51}},
         {"growth stops at the screen's edge", bordered, 100, 100,
-         keys({{END}, repeat(DOWN, 30), repeat(RIGHT, 50), {RETURN}}), {5, 10, 24, 79}},
+         keys({{KC_END}, repeat(KC_DOWN, 30), repeat(KC_RIGHT, 50), {KC_ENTER}}), {5, 10, 24, 79}},
         {"without a border it shrinks to one cell", WF_VISIBLE, 0, 0,
-         keys({{END}, repeat(UP, 10), repeat(LEFT, 40), {RETURN}}), {5, 10, 5, 10}},
-        {"End twice is move mode again", bordered, 0, 0, {END, END, UP, RETURN}, {4, 10, 9, 40}},
+         keys({{KC_END}, repeat(KC_UP, 10), repeat(KC_LEFT, 40), {KC_ENTER}}), {5, 10, 5, 10}},
+        {"End twice is move mode again", bordered, 0, 0, {KC_END, KC_END, KC_UP, KC_ENTER}, {4, 10, 9, 40}},
         {"size mode moves only the bottom-right corner", bordered, 0, 0,
-         {UP, END, LEFT, END, RIGHT, RETURN}, {4, 11, 9, 40}},
-        {"Esc keeps the last place", bordered, 0, 0, {UP, ESC}, {4, 10, 9, 40}},
-        {"F2 keeps the last place", bordered, 0, 0, {UP, F2}, {4, 10, 9, 40}},
-        {"F2 in size mode keeps the last size", bordered, 0, 0, {END, UP, F2}, {5, 10, 9, 40}},
-        {"other keys are ignored", bordered, 0, 0, {'a', HOME, 10, UP, RETURN}, {4, 10, 9, 40}},
+         {KC_UP, KC_END, KC_LEFT, KC_END, KC_RIGHT, KC_ENTER}, {4, 11, 9, 40}},
+        {"Esc keeps the last place", bordered, 0, 0, {KC_UP, KC_ESC}, {4, 10, 9, 40}},
+        {"F2 keeps the last place", bordered, 0, 0, {KC_UP, KC_F2}, {4, 10, 9, 40}},
+        {"F2 in size mode keeps the last size", bordered, 0, 0, {KC_END, KC_UP, KC_F2}, {5, 10, 9, 40}},
+        {"other keys are ignored", bordered, 0, 0, {'a', KC_HOME, 10, KC_UP, KC_ENTER}, {4, 10, 9, 40}},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +160,7 @@ TEST_F(WindowMoveTest, OnlyTheOutlineAndThePromptChangeWhileDragging) {
     const std::vector<uint8_t> image_before(screen_image, screen_image + 4000);
     overlap_check = 0;
     record_snapshots();
-    drag_through_get_key({UP, END, RIGHT, RETURN});
+    drag_through_get_key({KC_UP, KC_END, KC_RIGHT, KC_ENTER});
 
     struct Expected {
         Corners outline;
@@ -225,7 +215,7 @@ TEST_F(WindowMoveTest, AfterTheDragTheScreenIsAsIfTheWindowHadBeenMadeThere) {
     const Corners end{4, 10, 9, 41};
     const int16_t n = build_scene(start);
     const std::vector<uint8_t> before = screen_snapshot();
-    drag_through_get_key({UP, END, RIGHT, RETURN});
+    drag_through_get_key({KC_UP, KC_END, KC_RIGHT, KC_ENTER});
     EXPECT_EQ(corners_of(n), end);
     EXPECT_EQ(current_window, n);
     EXPECT_EQ(changed_outside(before, 4, 10, 10, 41), 0);
@@ -249,7 +239,7 @@ TEST_F(WindowMoveTest, HiddenClosedAndFixedWindowsAreNotDragged) {
     const int16_t closed = filled_window(12, 10, 16, 40, 'C');
     close_window(closed);
     const std::vector<uint8_t> before = screen_snapshot();
-    feed({UP, RETURN});
+    feed({KC_UP, KC_ENTER});
     const int chars = memory_chars_left();
 
     EXPECT_EQ(move_window_by_keys(hidden), -1);
@@ -267,10 +257,10 @@ TEST_F(WindowMoveTest, WithoutAFreeWindowForThePromptNothingMoves) {
     const int16_t n = filled_window(5, 10, 10, 40, 'W');
     while (create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0) > 0) {}
     const std::vector<uint8_t> before = screen_snapshot();
-    feed({UP, RETURN});
+    feed({KC_UP, KC_ENTER});
 
     Corners c{5, 10, 10, 40};
-    EXPECT_EQ(drag_outline(&c.top, &c.left, &c.bottom, &c.right, 0, 0, 24, 79, 0x70, 1, 4, 29, F2), -3);
+    EXPECT_EQ(drag_outline(&c.top, &c.left, &c.bottom, &c.right, 0, 0, 24, 79, 0x70, 1, 4, 29, KC_F2), -3);
     EXPECT_EQ(c, (Corners{5, 10, 10, 40}));
     EXPECT_EQ(move_window_by_keys(n), 0);
     EXPECT_EQ(corners_of(n), (Corners{5, 10, 10, 40}));
@@ -287,10 +277,10 @@ TEST_F(WindowMoveTest, OutlineKeepsToTheCallersLimitsAndEndKeyAndLeavesNothingBe
     };
     // Limits rows 2-14, columns 3-50; a border and a 6 x 20 interior at most.
     const OutlineCase cases[] = {
-        {"moves stop at the top and left limits", keys({repeat(UP, 10), repeat(LEFT, 10), {'q'}}), {2, 3, 6, 23}},
-        {"moves stop at the bottom and right limits", keys({repeat(DOWN, 10), repeat(RIGHT, 40), {'q'}}), {10, 30, 14, 50}},
-        {"growth stops at the largest interior", keys({{END}, repeat(DOWN, 10), repeat(RIGHT, 40), {ESC}}), {5, 8, 12, 29}},
-        {"growth stops at the limits", keys({repeat(DOWN, 3), repeat(RIGHT, 25), {END}, repeat(DOWN, 10), repeat(RIGHT, 5), {RETURN}}), {8, 30, 14, 50}},
+        {"moves stop at the top and left limits", keys({repeat(KC_UP, 10), repeat(KC_LEFT, 10), {'q'}}), {2, 3, 6, 23}},
+        {"moves stop at the bottom and right limits", keys({repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {'q'}}), {10, 30, 14, 50}},
+        {"growth stops at the largest interior", keys({{KC_END}, repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {KC_ESC}}), {5, 8, 12, 29}},
+        {"growth stops at the limits", keys({repeat(KC_DOWN, 3), repeat(KC_RIGHT, 25), {KC_END}, repeat(KC_DOWN, 10), repeat(KC_RIGHT, 5), {KC_ENTER}}), {8, 30, 14, 50}},
     };
     paint_pattern();
     filled_window(3, 5, 20, 60, 'W');

@@ -15,11 +15,15 @@ protected:
         platform_select(DEVICE_MEMORY);
         memory_screen_reset();
         reset_window_library();
+        reset_keyboard_settings();
         screen_row = 0;
         screen_col = 0;
     }
     // Frees what the windows own, so that leaks show up as real ones.
-    void TearDown() override { reset_window_library(); }
+    void TearDown() override {
+        reset_window_library();
+        reset_keyboard_settings();
+    }
 
     static void put_screen_cell(int row, int col, uint8_t code, uint8_t attr) {
         video_memory()[(row * 80 + col) * 2] = code;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int UP = 328, DOWN = 336, PGUP = 329, PGDN = 337, INS = 338, F1 = 315;
-constexpr int HOME = 327, END = 335, LEFT = 331, RIGHT = 333, DEL = 339;
 // The main window is window 1 and so takes colour scheme 1.
 constexpr uint8_t PLAIN = 0x1E, HIGHLIGHT = 0x70;
 
@@ -59,25 +57,25 @@ TEST_P(Paging, ShowsConsecutiveLinesWithTheHighlightOnTheCurrentLine) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Paging,
     ::testing::Values(
-        PagingCase{"UpOnFirstLineBeeps", 30, {UP}, 1, 1, 0, 1},
-        PagingCase{"OneLineListBeepsAtEveryMove", 1, {DOWN, PGDN, PGUP, UP}, 1, 1, 0, 4},
-        PagingCase{"DownMovesWithinPage", 30, {DOWN, DOWN}, 1, 3, 2, 0},
-        PagingCase{"DownOnLastLineBeeps", 30, {PGDN, PGDN, DOWN}, 24, 30, 6, 1},
-        PagingCase{"DownPastBottomScrollsOneRow", 30, repeat(DOWN, 24), 2, 25, 23, 0},
-        PagingCase{"UpPastTopScrollsOneRow", 50, {PGDN, PGDN, PGUP, UP}, 23, 23, 0, 0},
-        PagingCase{"PgDnOnRowZeroGoesToBottomRow", 30, {PGDN}, 1, 24, 23, 0},
-        PagingCase{"PgDnOnBottomRowTurnsPage", 30, {PGDN, PGDN}, 24, 30, 6, 0},
-        PagingCase{"PgDnTurnLandsOnBottomRow", 50, {PGDN, PGDN}, 24, 47, 23, 0},
-        PagingCase{"PgDnOnLastLineMidPageBeepsOnly", 30, {PGDN, PGDN, PGDN}, 24, 30, 6, 1},
-        PagingCase{"PgDnOnBottomLastLineShowsItAlone", 50, repeat(DOWN, 49) + std::vector<int>{PGDN},
+        PagingCase{"UpOnFirstLineBeeps", 30, {KC_UP}, 1, 1, 0, 1},
+        PagingCase{"OneLineListBeepsAtEveryMove", 1, {KC_DOWN, KC_PGDN, KC_PGUP, KC_UP}, 1, 1, 0, 4},
+        PagingCase{"DownMovesWithinPage", 30, {KC_DOWN, KC_DOWN}, 1, 3, 2, 0},
+        PagingCase{"DownOnLastLineBeeps", 30, {KC_PGDN, KC_PGDN, KC_DOWN}, 24, 30, 6, 1},
+        PagingCase{"DownPastBottomScrollsOneRow", 30, repeat(KC_DOWN, 24), 2, 25, 23, 0},
+        PagingCase{"UpPastTopScrollsOneRow", 50, {KC_PGDN, KC_PGDN, KC_PGUP, KC_UP}, 23, 23, 0, 0},
+        PagingCase{"PgDnOnRowZeroGoesToBottomRow", 30, {KC_PGDN}, 1, 24, 23, 0},
+        PagingCase{"PgDnOnBottomRowTurnsPage", 30, {KC_PGDN, KC_PGDN}, 24, 30, 6, 0},
+        PagingCase{"PgDnTurnLandsOnBottomRow", 50, {KC_PGDN, KC_PGDN}, 24, 47, 23, 0},
+        PagingCase{"PgDnOnLastLineMidPageBeepsOnly", 30, {KC_PGDN, KC_PGDN, KC_PGDN}, 24, 30, 6, 1},
+        PagingCase{"PgDnOnBottomLastLineShowsItAlone", 50, repeat(KC_DOWN, 49) + std::vector<int>{KC_PGDN},
                    50, 50, 0, 1},
-        PagingCase{"PgUpOnFirstLineBeeps", 30, {PGUP}, 1, 1, 0, 1},
-        PagingCase{"PgUpGoesToTopOfPage", 30, {DOWN, DOWN, PGUP}, 1, 1, 0, 0},
-        PagingCase{"PgUpTurnsBackAPage", 50, {PGDN, PGDN, PGDN, PGUP, PGUP}, 24, 24, 0, 0},
+        PagingCase{"PgUpOnFirstLineBeeps", 30, {KC_PGUP}, 1, 1, 0, 1},
+        PagingCase{"PgUpGoesToTopOfPage", 30, {KC_DOWN, KC_DOWN, KC_PGUP}, 1, 1, 0, 0},
+        PagingCase{"PgUpTurnsBackAPage", 50, {KC_PGDN, KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 24, 24, 0, 0},
         PagingCase{"PgUpReachingFirstLineShowsFirstPage", 50,
-                   repeat(DOWN, 45) + std::vector<int>{PGUP, PGUP}, 1, 1, 0, 0},
-        PagingCase{"PgUpFromSecondPageShowsFirstPage", 30, {PGDN, PGDN, PGUP, PGUP}, 1, 1, 0, 0},
-        PagingCase{"OtherKeysDoNothing", 30, {DOWN, 'a', 'Z', ' ', HOME, END, LEFT, RIGHT, DEL},
+                   repeat(KC_DOWN, 45) + std::vector<int>{KC_PGUP, KC_PGUP}, 1, 1, 0, 0},
+        PagingCase{"PgUpFromSecondPageShowsFirstPage", 30, {KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 1, 1, 0, 0},
+        PagingCase{"OtherKeysDoNothing", 30, {KC_DOWN, 'a', 'Z', ' ', KC_HOME, KC_END, KC_LEFT, KC_RIGHT, KC_DEL},
                    1, 2, 1, 0}),
     [](const ::testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
 
@@ -143,24 +141,24 @@ TEST_P(Marks, InsTogglesTheCheckMarkAndKeepsTheTotals) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Marks,
     ::testing::Values(
-        MarkCase{"OneLine", {INS}, 100, 1, {0}},
-        MarkCase{"TwiceIsNoChange", {INS, INS}, 0, 0, {}},
-        MarkCase{"MarkStaysWhenTheHighlightMoves", {INS, DOWN}, 100, 1, {0}},
-        MarkCase{"SeveralLines", {INS, DOWN, INS, DOWN, DOWN, INS}, 700, 3, {0, 1, 3}},
-        MarkCase{"UnmarkSubtracts", {INS, DOWN, INS, DOWN, DOWN, INS, UP, UP, INS}, 500, 2, {0, 3}},
-        MarkCase{"MarkComesBackAfterPageTurns", {INS, PGDN, PGDN, PGUP, PGUP}, 100, 1, {0}},
-        MarkCase{"MarkScrollsWithThePage", std::vector<int>{INS} + repeat(DOWN, 25), 100, 1, {}},
-        MarkCase{"MarkOnTurnedPage", {PGDN, PGDN, PGUP, INS, DOWN, INS}, 2400 + 2500, 2, {0, 1}}),
+        MarkCase{"OneLine", {KC_INS}, 100, 1, {0}},
+        MarkCase{"TwiceIsNoChange", {KC_INS, KC_INS}, 0, 0, {}},
+        MarkCase{"MarkStaysWhenTheHighlightMoves", {KC_INS, KC_DOWN}, 100, 1, {0}},
+        MarkCase{"SeveralLines", {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS}, 700, 3, {0, 1, 3}},
+        MarkCase{"UnmarkSubtracts", {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS, KC_UP, KC_UP, KC_INS}, 500, 2, {0, 3}},
+        MarkCase{"MarkComesBackAfterPageTurns", {KC_INS, KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 100, 1, {0}},
+        MarkCase{"MarkScrollsWithThePage", std::vector<int>{KC_INS} + repeat(KC_DOWN, 25), 100, 1, {}},
+        MarkCase{"MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}}),
     [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
-    ASSERT_EQ(run(write_list({"SHORT.ZIP  12", numbered_line(2)}), {INS, DOWN, INS}), 1);
+    ASSERT_EQ(run(write_list({"SHORT.ZIP  12", numbered_line(2)}), {KC_INS, KC_DOWN, KC_INS}), 1);
     EXPECT_EQ(last().count, 2);
     EXPECT_EQ(last().bytes, 200);
 }
 
 TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
-    ASSERT_EQ(run(numbered_list(30), {DOWN, F1, 'x', DOWN}), 1);
+    ASSERT_EQ(run(numbered_list(30), {KC_DOWN, KC_F1, 'x', KC_DOWN}), 1);
     const Snapshot& before = snapshots()[1];
     const Snapshot& help = snapshots()[2];
     const Snapshot& after = snapshots()[3];
@@ -194,7 +192,7 @@ TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
 }
 
 TEST_F(ListMuleRun, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
-    ASSERT_EQ(run(numbered_list(30), {INS, DOWN, INS}), 1);
+    ASSERT_EQ(run(numbered_list(30), {KC_INS, KC_DOWN, KC_INS}), 1);
     EXPECT_EQ(memory_char_at(1, 0), 'L');
     std::string banner;
     for (int col = 0; col < 21; ++col) banner += static_cast<char>(memory_char_at(1, col));

@@ -44,7 +44,7 @@ protected:
         platform_select(DEVICE_MEMORY);
         memory_screen_reset();
         reset_window_library();
-        saved_keys_ = {key_list_next, key_list_prev, move_key};
+        reset_keyboard_settings();
         char dir_template[] = "/tmp/listmule_test_XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir_ = dir_template;
@@ -55,13 +55,10 @@ protected:
     }
 
     void TearDown() override {
-        key_filter = nullptr;
-        key_list_next = saved_keys_[0];
-        key_list_prev = saved_keys_[1];
-        move_key = saved_keys_[2];
         memory_clear_input();
         free_line_list();
         reset_window_library();
+        reset_keyboard_settings();
         EXPECT_EQ(chdir(old_cwd_), 0);
         EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
     }
@@ -160,6 +157,5 @@ private:
         return key;
     }
 
-    std::vector<int16_t> saved_keys_;
     char old_cwd_[4096];
 };

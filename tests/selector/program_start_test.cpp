@@ -138,8 +138,8 @@ TEST_F(ListMuleRun, PageUsesTheMainWindowsAttributes) {
 
 TEST_F(ListMuleRun, PickListKeysAreThePageKeysAndTheMoveKeyIsOff) {
     ASSERT_EQ(run(numbered_list(3), {}), 1);
-    EXPECT_EQ(last().key_list_next, 337);
-    EXPECT_EQ(last().key_list_prev, 329);
+    EXPECT_EQ(last().key_list_next, KC_PGDN);
+    EXPECT_EQ(last().key_list_prev, KC_PGUP);
     EXPECT_EQ(last().move_key, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(ListMuleRun, SettingsFileIsReadOverTheDefaults) {
 }
 
 TEST_F(ListMuleRun, EachRunStartsFromTheDefaultsAndNoMarks) {
-    ASSERT_EQ(run(numbered_list(3), {338}), 1);
+    ASSERT_EQ(run(numbered_list(3), {KC_INS}), 1);
     settings.direction[0] = 'X';
     std::strcpy(search_text, "zip");
     TearDown();

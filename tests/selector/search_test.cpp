@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int ENTER = 13, ESC = 27, F3 = 317, F4 = 318, DOWN = 336, PGDN = 337;
 constexpr uint8_t PLAIN = 0x1E, HIGHLIGHT = 0x70;
 
 TEST(SearchText, PadAndStrip) {
@@ -99,6 +98,7 @@ protected:
         platform_select(DEVICE_MEMORY);
         memory_screen_reset();
         reset_window_library();
+        reset_keyboard_settings();
         start_windows(1);
         main_window = create_window_ex(0, 0, 24, 79, "", WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE, 25, 80);
         text_attr = get_window_record(main_window)->text_attr;
@@ -266,31 +266,31 @@ TEST_P(Search, MovesTheHighlightToTheNextLineHoldingTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Search,
     ::testing::Values(
-        SearchCase{"ForwardFindsOtherCase", std::vector<int>{F4} + typed("zip") + std::vector<int>{ENTER}, 12,
+        SearchCase{"ForwardFindsOtherCase", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER}, 12,
                    11, 1, "ZIP"},
         SearchCase{"ForwardFarDownEndsOnTheBottomRow",
-                   std::vector<int>{F4} + typed("zipped") + std::vector<int>{ENTER}, 70, 23, 47, "ZIPPED"},
+                   std::vector<int>{KC_F4} + typed("zipped") + std::vector<int>{KC_ENTER}, 70, 23, 47, "ZIPPED"},
         SearchCase{"ForwardAgainGoesOn",
-                   std::vector<int>{F4} + typed("zip") + std::vector<int>{ENTER, F4, ENTER}, 40, 23, 17, "ZIP"},
+                   std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F4, KC_ENTER}, 40, 23, 17, "ZIP"},
         SearchCase{"CurrentLineIsNotTested",
-                   std::vector<int>{DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, DOWN, F4} +
-                       typed("zip") + std::vector<int>{ENTER},
+                   std::vector<int>{KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_F4} +
+                       typed("zip") + std::vector<int>{KC_ENTER},
                    40, 23, 17, "ZIP"},
         SearchCase{"ForwardWithoutMatchEndsOnLastLine",
-                   std::vector<int>{F4} + typed("nothing") + std::vector<int>{ENTER}, 100, 23, 77, "NOTHING"},
-        SearchCase{"EscStillSearches", std::vector<int>{F4} + typed("zip") + std::vector<int>{ESC}, 12, 11, 1,
+                   std::vector<int>{KC_F4} + typed("nothing") + std::vector<int>{KC_ENTER}, 100, 23, 77, "NOTHING"},
+        SearchCase{"EscStillSearches", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ESC}, 12, 11, 1,
                    "ZIP"},
-        SearchCase{"BlanksOnlyFindTwentyBlanks", {F4, ENTER}, 60, 23, 37, "                    "},
-        SearchCase{"BackwardOnFirstLineStays", std::vector<int>{F3} + typed("zip") + std::vector<int>{ENTER}, 1,
+        SearchCase{"BlanksOnlyFindTwentyBlanks", {KC_F4, KC_ENTER}, 60, 23, 37, "                    "},
+        SearchCase{"BackwardOnFirstLineStays", std::vector<int>{KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 1,
                    0, 1, "ZIP"},
         SearchCase{"BackwardFromFarDown",
-                   std::vector<int>{PGDN, PGDN, PGDN, F3} + typed("zip") + std::vector<int>{ENTER}, 40, 0,
+                   std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 40, 0,
                    40, "ZIP"},
         SearchCase{"BackwardWithoutMatchEndsOnFirstLine",
-                   std::vector<int>{PGDN, PGDN, PGDN, F3} + typed("nothing") + std::vector<int>{ENTER}, 1, 0, 1,
+                   std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("nothing") + std::vector<int>{KC_ENTER}, 1, 0, 1,
                    "NOTHING"},
         SearchCase{"BackwardWithinThePage",
-                   std::vector<int>{PGDN, F3} + typed("zip") + std::vector<int>{ENTER}, 12, 11, 1, "ZIP"}),
+                   std::vector<int>{KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1, "ZIP"}),
     [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
 
 std::string cells(const Snapshot& s, int row, int col, size_t length) {
@@ -300,7 +300,7 @@ std::string cells(const Snapshot& s, int row, int col, size_t length) {
 // The search window: screen rows 10 to 12 from column 10, the prompt on its
 // only interior row and the 20-character field right after it.
 TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
-    const std::vector<int> keys = std::vector<int>{F4} + typed("zip") + std::vector<int>{ENTER, F3, ENTER};
+    const std::vector<int> keys = std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F3, KC_ENTER};
     ASSERT_EQ(run(write_list(archive_lines(30)), keys), 1);
     const std::vector<Snapshot>& at = snapshots();
     ASSERT_EQ(at.size(), 8u);
@@ -314,7 +314,7 @@ TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
 }
 
 TEST_F(ListMuleRun, BackwardOnTheFirstLineLeavesTheScreenAsItWas) {
-    ASSERT_EQ(run(write_list(archive_lines(30)), std::vector<int>{F3} + typed("arc") + std::vector<int>{ENTER}), 1);
+    ASSERT_EQ(run(write_list(archive_lines(30)), std::vector<int>{KC_F3} + typed("arc") + std::vector<int>{KC_ENTER}), 1);
     const Snapshot& before = snapshots().front();
     EXPECT_EQ(last().chars, before.chars);
     EXPECT_EQ(last().attrs, before.attrs);

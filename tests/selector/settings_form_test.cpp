@@ -51,6 +51,7 @@ protected:
         platform_select(DEVICE_MEMORY);
         memory_screen_reset();
         reset_window_library();
+        reset_keyboard_settings();
         if (default_form && default_form->first_field) release_fields(default_form);
         window = create_window(0, 0, 24, 79, "FORM");
         protocols = build_protocol_list();

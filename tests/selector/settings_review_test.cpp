@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr int ENTER = 13, ESC = 27, CTRL_ENTER = 10, INS = 338, DOWN = 336, PGDN = 337, DEL = 339;
 
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -57,7 +56,7 @@ protected:
     }
 
     // Three files, the first and the third marked with INS.
-    std::vector<int> mark_first_and_third() { return {INS, DOWN, DOWN, INS}; }
+    std::vector<int> mark_first_and_third() { return {KC_INS, KC_DOWN, KC_DOWN, KC_INS}; }
     std::string three_files() { return write_list({numbered_line(1), numbered_line(2), numbered_line(3)}); }
 
     int run_with(const std::vector<std::string>& extra, const std::string& path, const std::vector<int>& keys) {
@@ -90,7 +89,7 @@ class FormEnds : public Review, public ::testing::WithParamInterface<FormCase> {
 
 TEST_P(FormEnds, WritesTheScriptFromTheValuesAsEdited) {
     const FormCase& c = GetParam();
-    ASSERT_EQ(run(three_files(), mark_first_and_third() + std::vector<int>{ENTER} + c.form_keys), 0) << out_;
+    ASSERT_EQ(run(three_files(), mark_first_and_third() + std::vector<int>{KC_ENTER} + c.form_keys), 0) << out_;
     std::vector<std::string> expected_files = {"files.lst", c.script_file};
     if (c.list_file) expected_files.push_back("listmule.lst");
     std::sort(expected_files.begin(), expected_files.end());
@@ -117,28 +116,28 @@ const std::vector<std::string> DEFAULT_BLOCKS = {
 INSTANTIATE_TEST_SUITE_P(
     Keys, FormEnds,
     ::testing::Values(
-        FormCase{"CtrlEnterAcceptsTheDefaults", {CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
+        FormCase{"CtrlEnterAcceptsTheDefaults", {KC_CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
                  {"F0002", "DIAL", "UPLOAD"}, true},
         // The popup starts on its first entry; Down leaves it without a pick.
-        FormCase{"EnterThroughEveryField", times(ENTER, 4) + std::vector<int>{DOWN} + times(ENTER, 6),
+        FormCase{"EnterThroughEveryField", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN} + times(KC_ENTER, 6),
                  "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true},
-        FormCase{"DirectionU", typed("U") + std::vector<int>{CTRL_ENTER}, "listmule.scr",
+        FormCase{"DirectionU", typed("U") + std::vector<int>{KC_CTRL_ENTER}, "listmule.scr",
                  {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"",
                   "SEND \"File number 1^M\"", "UPLOAD O \\UPLOAD\\F0001.ZIP\r\n", "UPLOAD O \\UPLOAD\\F0003.ZIP\r\n"},
                  {"Downloading"}, true},
-        FormCase{"OtherScriptName", std::vector<int>{ENTER} + typed("other.scr") + times(DEL, 3) + std::vector<int>{CTRL_ENTER},
+        FormCase{"OtherScriptName", std::vector<int>{KC_ENTER} + typed("other.scr") + times(KC_DEL, 3) + std::vector<int>{KC_CTRL_ENTER},
                  "OTHER.SCR", DEFAULT_BLOCKS, {}, true},
-        FormCase{"ProtocolPickedInThePopup", times(ENTER, 4) + times(PGDN, 8) + std::vector<int>{ENTER, CTRL_ENTER},
+        FormCase{"ProtocolPickedInThePopup", times(KC_ENTER, 4) + times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
                  "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true},
-        FormCase{"NoListFile", std::vector<int>{ENTER, ENTER} + typed("n") + std::vector<int>{CTRL_ENTER},
+        FormCase{"NoListFile", std::vector<int>{KC_ENTER, KC_ENTER} + typed("n") + std::vector<int>{KC_CTRL_ENTER},
                  "listmule.scr", DEFAULT_BLOCKS, {}, false},
-        FormCase{"AutomaticStartWithoutOptions", times(ENTER, 4) + std::vector<int>{DOWN, ENTER, ENTER} + typed("a") +
-                                                     std::vector<int>{CTRL_ENTER},
+        FormCase{"AutomaticStartWithoutOptions", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
+                                                     std::vector<int>{KC_CTRL_ENTER},
                  "listmule.scr", {"LISTMULE\r\nDIAL \"\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL"}, true}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
-    ASSERT_EQ(run(three_files(), {INS, ENTER, 'U', ESC}), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, 'U', KC_ESC}), 0);
     EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
     EXPECT_EQ(out_.find("Error"), std::string::npos);
     EXPECT_EQ(open_count, 0);
@@ -154,7 +153,7 @@ std::string form_text(const Snapshot& s, int row, int col, size_t length) {
 }
 
 TEST_F(Review, FormShowsTheDefaultsWithoutASettingsFile) {
-    ASSERT_EQ(run(three_files(), {ENTER, ESC}), 0);
+    ASSERT_EQ(run(three_files(), {KC_ENTER, KC_ESC}), 0);
     const Snapshot& form = snapshots()[1];
     EXPECT_EQ(form.text(0, 29).substr(0, 21), "LISTMULE  Version 4.0");
     const struct {
@@ -189,8 +188,8 @@ TEST_F(Review, EditsAreForThisRunOnlyAndTheSettingsFileStaysAsItWas) {
     const std::string stored = in_dir("LISTMULE.CNF");
 
     // Typing past the end of the six-wide name field is refused.
-    const std::vector<int> keys = std::vector<int>{INS, ENTER, ENTER} + typed("ab.scrxy") +
-                                  std::vector<int>{CTRL_ENTER};
+    const std::vector<int> keys = std::vector<int>{KC_INS, KC_ENTER, KC_ENTER} + typed("ab.scrxy") +
+                                  std::vector<int>{KC_CTRL_ENTER};
     ASSERT_EQ(run(three_files(), keys), 0) << out_;
     const Snapshot& form = snapshots()[2];
     EXPECT_EQ(form_text(form, 3, 36, 7), "MY.SCR ");
@@ -202,9 +201,9 @@ TEST_F(Review, EditsAreForThisRunOnlyAndTheSettingsFileStaysAsItWas) {
 }
 
 TEST_F(Review, ListFileGetsEachRunsLinesAppended) {
-    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER}), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0);
     start_again();
-    ASSERT_EQ(run(three_files(), {DOWN, DOWN, INS, ENTER, CTRL_ENTER}), 0);
+    ASSERT_EQ(run(three_files(), {KC_DOWN, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0);
     EXPECT_EQ(in_dir("listmule.lst"), numbered_line(1) + "\r\n" + numbered_line(3) + "\r\n");
     EXPECT_NE(in_dir("listmule.scr").find("F0003"), std::string::npos);
     EXPECT_EQ(in_dir("listmule.scr").find("F0001"), std::string::npos) << "the script is replaced";
@@ -212,7 +211,7 @@ TEST_F(Review, ListFileGetsEachRunsLinesAppended) {
 
 TEST_F(Review, ScriptThatCannotBeCreatedEndsWithStatusMinusOne) {
     ASSERT_EQ(mkdir((dir_ + "/listmule.scr").c_str(), 0755), 0);
-    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER}), -1);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), -1);
     EXPECT_NE(out_.find("Error opening: listmule.scr"), std::string::npos) << out_;
     EXPECT_EQ(files(), (std::vector<std::string>{"files.lst", "listmule.scr"}));
     EXPECT_EQ(open_count, 0);
@@ -240,7 +239,7 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
     const std::string list = three_files();
     for (const auto& c : cases) {
         start_again();
-        ASSERT_EQ(run_with(c.args, list, {INS, ENTER, CTRL_ENTER}), 0) << out_;
+        ASSERT_EQ(run_with(c.args, list, {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0) << out_;
         const std::string script = in_dir("listmule.scr");
         EXPECT_NE(script.find(c.block), std::string::npos) << script;
         EXPECT_EQ(script.find("WAITUNTIL"), script.rfind("WAITUNTIL"));
@@ -248,7 +247,7 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
 }
 
 TEST_F(Review, ManualStartIgnoresTheDialEntry) {
-    ASSERT_EQ(run_with({"--dial", "12", "--at", "21:30:05"}, three_files(), {INS, ENTER, CTRL_ENTER}), 0);
+    ASSERT_EQ(run_with({"--dial", "12", "--at", "21:30:05"}, three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0);
     const std::string script = in_dir("listmule.scr");
     EXPECT_EQ(script.find("DIAL"), std::string::npos);
     EXPECT_EQ(script.find("WAITUNTIL"), std::string::npos);
@@ -275,7 +274,7 @@ TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
     const std::string list = three_files();
     for (const auto& c : cases) {
         memory_screen_reset();
-        ASSERT_EQ(run_with(c.args, list, {INS, ENTER, CTRL_ENTER}), 1) << c.message;
+        ASSERT_EQ(run_with(c.args, list, {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 1) << c.message;
         EXPECT_NE(out_.find(c.message), std::string::npos) << out_;
         EXPECT_EQ(out_.back(), '\n');
         EXPECT_EQ(open_count, 0);

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr int F2 = 316, INS = 338, DOWN = 336;
 
 // A list line with `size` at the size column; without a size, a line too
 // short to have one.
@@ -40,11 +39,11 @@ TEST_P(Statistics, ShowsTotalsAndTimesUntilAKeyIsPressed) {
     std::vector<int> keys;
     for (size_t i = 0; i < c.sizes.size(); ++i) {
         lines.push_back(sized_line("FILE" + std::to_string(i) + ".ZIP", c.sizes[i]));
-        keys.insert(keys.end(), {INS, DOWN});
+        keys.insert(keys.end(), {KC_INS, KC_DOWN});
     }
     lines.push_back(sized_line("MORE.ZIP", "1"));
     lines.push_back(sized_line("LAST.ZIP", "1"));
-    keys.insert(keys.end(), {F2, 'x', DOWN});
+    keys.insert(keys.end(), {KC_F2, 'x', KC_DOWN});
     ASSERT_EQ(run(write_list(lines), keys), 1);
 
     const std::vector<Snapshot>& at = snapshots();

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int ENTER = 13, ESC = 27, CTRL_ENTER = 10, DOWN = 336, PGDN = 337, DEL = 339, F2 = 316;
 
 // Offsets and sizes of the fields in the file.
 struct Place {
@@ -30,7 +29,7 @@ std::string field_of(const std::string& file, Place place) {
 }
 
 // Keys that blank a 39-wide field from its first position.
-std::vector<int> blank_field() { return std::vector<int>(39, DEL); }
+std::vector<int> blank_field() { return std::vector<int>(39, KC_DEL); }
 std::vector<int> typed(const std::string& text) { return {text.begin(), text.end()}; }
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -52,17 +51,15 @@ protected:
         platform_select(DEVICE_MEMORY);
         memory_screen_reset();
         reset_window_library();
-        key_queue_count = 0;
+        reset_keyboard_settings();
         screens().clear();
         key_filter = look_at_screen;
     }
     void TearDown() override {
-        key_filter = nullptr;
-        key_list_next = 335;
-        key_list_prev = 327;
         pick_accept_ends_form = 0;
         memory_clear_input();
         reset_window_library();
+        reset_keyboard_settings();
     }
 
     // Runs the program with the keys; then the input runs out, which reads
@@ -104,19 +101,19 @@ private:
 const std::string BANNER = std::string("MULESET  Version 1.8\nCompiled on ") + __DATE__ + ".\n\n";
 
 TEST_F(MulesetRun, AcceptedUnchangedWritesTheDefaultsByteForByte) {
-    EXPECT_EQ(0, run({CTRL_ENTER}));
+    EXPECT_EQ(0, run({KC_CTRL_ENTER}));
     EXPECT_EQ(DEFAULT_FILE, settings_file());
     EXPECT_EQ(BANNER + "LISTMULE.CNF updated!\n\n", out);
 }
 
 TEST_F(MulesetRun, EnterThroughEveryFieldAlsoAccepts) {
-    EXPECT_EQ(0, run(std::vector<int>(4, ENTER) + std::vector<int>{DOWN} + std::vector<int>(6, ENTER)));
+    EXPECT_EQ(0, run(std::vector<int>(4, KC_ENTER) + std::vector<int>{KC_DOWN} + std::vector<int>(6, KC_ENTER)));
     EXPECT_EQ(DEFAULT_FILE, settings_file()) << "Down leaves the popup without a pick";
 }
 
 TEST_F(MulesetRun, ShowsItsOwnFormInOneWindow) {
     write_file(here.dir() / "LISTMULE.CNF", std::string(174, 'Q'));
-    run({ESC});
+    run({KC_ESC});
     ASSERT_FALSE(screens().empty());
     const ScreenAtKey& s = screens().front();
     EXPECT_EQ("MULESET  Version 1.8", s.text(0, 30, 20)) << "title centred on the top border";
@@ -127,9 +124,9 @@ TEST_F(MulesetRun, ShowsItsOwnFormInOneWindow) {
     ASSERT_NE(s.text_attr, s.inactive_field_attr);
     EXPECT_EQ(s.text_attr, s.attrs[10 * 80 + 23]) << "the code is printed over its field";
     EXPECT_EQ(s.inactive_field_attr, s.attrs[22 * 80 + 44]);
-    EXPECT_EQ(F2, s.move_key) << "F2 still moves the window";
-    EXPECT_EQ(PGDN, s.key_list_next);
-    EXPECT_EQ(329, s.key_list_prev);
+    EXPECT_EQ(KC_F2, s.move_key) << "F2 still moves the window";
+    EXPECT_EQ(KC_PGDN, s.key_list_next);
+    EXPECT_EQ(KC_PGUP, s.key_list_prev);
     EXPECT_EQ(1, s.pick_accept_ends_form);
 }
 
@@ -142,17 +139,17 @@ struct EditCase {
 
 // Fields in reading order: direction, script name, make list, list name,
 // protocol, download directory, upload directory, ...
-const std::vector<int> TO_SCRIPT = {ENTER};
-const std::vector<int> TO_LIST = {ENTER, ENTER, ENTER};
-const std::vector<int> TO_PROTOCOL = {ENTER, ENTER, ENTER, ENTER};
-const std::vector<int> TO_DOWNLOAD = TO_PROTOCOL + std::vector<int>{ENTER};
-const std::vector<int> TO_UPLOAD = TO_DOWNLOAD + std::vector<int>{ENTER};
+const std::vector<int> TO_SCRIPT = {KC_ENTER};
+const std::vector<int> TO_LIST = {KC_ENTER, KC_ENTER, KC_ENTER};
+const std::vector<int> TO_PROTOCOL = {KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER};
+const std::vector<int> TO_DOWNLOAD = TO_PROTOCOL + std::vector<int>{KC_ENTER};
+const std::vector<int> TO_UPLOAD = TO_DOWNLOAD + std::vector<int>{KC_ENTER};
 
 class MulesetEdit : public MulesetRun, public ::testing::WithParamInterface<EditCase> {};
 
 TEST_P(MulesetEdit, StoresTheEditedValueWithItsDefault) {
     const EditCase& c = GetParam();
-    EXPECT_EQ(0, run(c.keys + std::vector<int>{CTRL_ENTER}));
+    EXPECT_EQ(0, run(c.keys + std::vector<int>{KC_CTRL_ENTER}));
     const std::string file = settings_file();
     ASSERT_EQ(174u, file.size());
     EXPECT_EQ(c.stored, field_of(file, c.place).substr(0, c.stored.size()));
@@ -162,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, MulesetEdit,
     ::testing::Values(
         EditCase{"letter in capitals", {'u'}, DIRECTION, answer("U")},
-        EditCase{"name without dot", TO_SCRIPT + typed("myfile") + std::vector<int>(6, DEL),
+        EditCase{"name without dot", TO_SCRIPT + typed("myfile") + std::vector<int>(6, KC_DEL),
                  SCRIPT_NAME, std::string("MYFILE.SCR") + '\0'},
         EditCase{"blank name", TO_SCRIPT + blank_field(), SCRIPT_NAME,
                  std::string("LISTMULE.SCR") + '\0'},
@@ -170,13 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("PICKS.LST") + '\0'},
         EditCase{"blank list name", TO_LIST + blank_field(), LIST_NAME,
                  std::string("LISTMULE.LST") + '\0'},
-        EditCase{"protocol picked", TO_PROTOCOL + std::vector<int>(9, PGDN) + std::vector<int>{ENTER},
+        EditCase{"protocol picked", TO_PROTOCOL + std::vector<int>(9, KC_PGDN) + std::vector<int>{KC_ENTER},
                  PROTOCOL, answer("K")},
         EditCase{"blank download directory", TO_DOWNLOAD + blank_field(), DOWNLOAD_DIR,
                  std::string("\\download") + '\0'},
         EditCase{"blank upload directory", TO_UPLOAD + blank_field(), UPLOAD_DIR,
                  std::string("\\upload") + '\0'},
-        EditCase{"directory kept with its blanks", TO_UPLOAD + typed("\\in") + std::vector<int>(4, DEL),
+        EditCase{"directory kept with its blanks", TO_UPLOAD + typed("\\in") + std::vector<int>(4, KC_DEL),
                  UPLOAD_DIR, name_field("\\IN")}),
     [](const testing::TestParamInfo<EditCase>& info) {
         std::string name = info.param.what;
@@ -186,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
-    EXPECT_EQ(0, run(std::vector<int>{'u', ENTER, 'x', ENTER, ENTER, ENTER, CTRL_ENTER}));
+    EXPECT_EQ(0, run(std::vector<int>{'u', KC_ENTER, 'x', KC_ENTER, KC_ENTER, KC_ENTER, KC_CTRL_ENTER}));
     const std::string file = settings_file();
     EXPECT_EQ(answer("U"), field_of(file, DIRECTION));
     EXPECT_EQ(name_field("XISTMULE.SCR"), field_of(file, SCRIPT_NAME));
@@ -196,19 +193,19 @@ TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
 TEST_F(MulesetRun, EscapeLeavesTheOldFileAsItWas) {
     const std::string old_file = "old settings, not MULESET's";
     write_file(here.dir() / "LISTMULE.CNF", old_file);
-    EXPECT_EQ(1, run({'u', ENTER, 'x', ESC}));
+    EXPECT_EQ(1, run({'u', KC_ENTER, 'x', KC_ESC}));
     EXPECT_EQ(old_file, settings_file());
     EXPECT_EQ(BANNER + "ESC pressed...LISTMULE.CNF not modified!\n", out);
 }
 
 TEST_F(MulesetRun, EscapeWithoutAFileCreatesNone) {
-    EXPECT_EQ(1, run({ESC}));
+    EXPECT_EQ(1, run({KC_ESC}));
     EXPECT_FALSE(file_exists(here.dir() / "LISTMULE.CNF"));
 }
 
 TEST_F(MulesetRun, SettingsFileThatCannotBeCreatedIsReported) {
     ASSERT_EQ(0, mkdir((here.dir() / "LISTMULE.CNF").c_str(), 0755));
-    EXPECT_EQ(1, run({CTRL_ENTER}));
+    EXPECT_EQ(1, run({KC_CTRL_ENTER}));
     EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF\n", out);
 }
 
@@ -221,7 +218,7 @@ TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
     small.rlim_cur = 100;
     auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &small);
-    const int status = run({CTRL_ENTER});
+    const int status = run({KC_CTRL_ENTER});
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(1, status);

@@ -1,0 +1,28 @@
+// The key codes get_key hands out: a character as itself (1-255), an
+// extended key as 256 + its PC scan code. KC_ keeps clear of the curses
+// KEY_ macros.
+#pragma once
+#include <cstdint>
+
+constexpr int16_t KC_BACKSPACE = 8;
+constexpr int16_t KC_TAB = 9;
+constexpr int16_t KC_CTRL_ENTER = 10;  // line feed, as Ctrl-Enter reads
+constexpr int16_t KC_ENTER = 13;
+constexpr int16_t KC_ESC = 27;
+
+constexpr int16_t KC_F1 = 256 + 59;
+constexpr int16_t KC_F2 = 256 + 60;
+constexpr int16_t KC_F3 = 256 + 61;
+constexpr int16_t KC_F4 = 256 + 62;
+constexpr int16_t KC_HOME = 256 + 71;
+constexpr int16_t KC_UP = 256 + 72;
+constexpr int16_t KC_PGUP = 256 + 73;
+constexpr int16_t KC_LEFT = 256 + 75;
+constexpr int16_t KC_RIGHT = 256 + 77;
+constexpr int16_t KC_END = 256 + 79;
+constexpr int16_t KC_DOWN = 256 + 80;
+constexpr int16_t KC_PGDN = 256 + 81;
+constexpr int16_t KC_INS = 256 + 82;
+constexpr int16_t KC_DEL = 256 + 83;
+constexpr int16_t KC_CTRL_END = 256 + 117;
+constexpr int16_t KC_CTRL_HOME = 256 + 119;
