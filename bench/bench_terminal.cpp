@@ -14,7 +14,6 @@
 #include <unistd.h>
 
 #include "bench_support.h"
-#include "screen/platform.h"
 #include "screen/screen.h"
 
 namespace {
@@ -67,7 +66,7 @@ int run_steps() {
         get_key();
         auto start = std::chrono::steady_clock::now();
         step();
-        platform_flush();
+        update_screen();
         times += std::to_string(ms_since(start)) + "\n";
     }
     get_key();

@@ -1,5 +1,4 @@
 #include "screen/output.h"
-#include "screen/platform.h"
 #include "screen/video.h"
 #include "screen/window.h"
 
@@ -9,7 +8,7 @@ int16_t effect_delay = 2000;
 // microsecond, rather than by a loop whose speed depends on the processor.
 void busy_wait(int32_t count) {
     if (count < 2) return;
-    platform_delay(count);
+    pause_screen(count);
 }
 
 void freeze_display() { display_frozen = 1; }

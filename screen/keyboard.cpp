@@ -1,8 +1,8 @@
 #include "screen/keyboard.h"
 
+#include "screen/console.h"
 #include "screen/key_codes.h"
 #include "screen/output.h"
-#include "screen/platform.h"
 #include "screen/window.h"
 #include "screen/window_move.h"
 

@@ -1,12 +1,11 @@
-// The emulated PC hardware shared by both devices: video memory, cursor,
-// BIOS scrolling, equipment word and status port. The terminal device only
-// shows this state; it never holds a second truth.
+// The emulated PC hardware shared by every device: video memory, cursor,
+// BIOS scrolling, equipment word and status port. A device only shows this
+// state; it never holds a second truth.
 #include "screen/platform.h"
 
-#include <cstdio>
 #include <cstring>
 
-#include "screen/terminal_device.h"
+#include "screen/terminal/terminal_device.h"
 
 namespace {
 
@@ -14,12 +13,9 @@ constexpr int ROWS = 25;
 constexpr int COLS = 80;
 constexpr uint8_t BLANK_ATTR = 0x07;
 
-PlatformDevice selected_device = DEVICE_TERMINAL;
+const ScreenDevice* device = &terminal_device;
 int cursor_row = 0;
 int cursor_col = 0;
-int bell_count = 0;
-uint16_t memory_equipment = 0x20;
-uint8_t memory_ega_info = 0;
 uint8_t status_value = 0;
 
 uint8_t* cell(int row, int col) { return video_memory() + (row * COLS + col) * 2; }
@@ -49,8 +45,8 @@ bool clip_rect(int& top, int& left, int& bottom, int& right) {
 
 }  // namespace
 
-void platform_select(PlatformDevice device) { selected_device = device; }
-PlatformDevice platform_device() { return selected_device; }
+void platform_select(const ScreenDevice& selected) { device = &selected; }
+const ScreenDevice& platform_device() { return *device; }
 
 uint8_t* video_memory() {
     static uint8_t cells[ROWS * COLS * 2];
@@ -65,11 +61,9 @@ uint8_t* video_memory() {
     return cells;
 }
 
-uint16_t platform_equipment_word() {
-    return selected_device == DEVICE_MEMORY ? memory_equipment : terminal_equipment_word();
-}
+uint16_t platform_equipment_word() { return device->equipment_word(); }
 
-uint8_t platform_ega_info_byte() { return selected_device == DEVICE_MEMORY ? memory_ega_info : 0; }
+uint8_t platform_ega_info_byte() { return device->ega_info_byte(); }
 
 uint8_t platform_read_status_port(int) {
     status_value ^= 1;
@@ -80,6 +74,9 @@ void platform_set_cursor(int row, int col) {
     cursor_row = row;
     cursor_col = col;
 }
+
+int platform_cursor_row() { return cursor_row; }
+int platform_cursor_col() { return cursor_col; }
 
 void platform_scroll_up(int top, int left, int bottom, int right, int lines, int attr) {
     if (!clip_rect(top, left, bottom, right)) return;
@@ -97,46 +94,22 @@ void platform_scroll_down(int top, int left, int bottom, int right, int lines, i
     for (int row = top; row < top + lines; ++row) blank_cells(row, left, right, attr);
 }
 
-void platform_bell() {
-    ++bell_count;
-    if (selected_device == DEVICE_TERMINAL) terminal_bell();
-}
+void platform_bell() { device->bell(); }
 
-void platform_flush() {
-    if (selected_device == DEVICE_TERMINAL) terminal_flush(video_memory(), cursor_row, cursor_col);
-}
+void platform_flush() { device->show(video_memory(), cursor_row, cursor_col); }
 
 void platform_delay(long count) {
-    if (selected_device != DEVICE_TERMINAL) return;
     platform_flush();
-    terminal_pause_microseconds(count);
+    device->pause_microseconds(count);
 }
 
-void platform_enter_full_screen() {
-    if (selected_device != DEVICE_TERMINAL) return;
-    std::fflush(stdout);
-    terminal_enter();
+const char* platform_enter_full_screen() {
+    if (const char* refusal = device->enter()) return refusal;
     platform_flush();
+    return nullptr;
 }
 
 void platform_leave_full_screen() {
-    if (selected_device != DEVICE_TERMINAL) return;
     platform_flush();
-    terminal_leave();
+    device->leave();
 }
-
-void memory_screen_reset(uint16_t equipment_word, uint8_t ega_info) {
-    for (int row = 0; row < ROWS; ++row) blank_cells(row, 0, COLS - 1, BLANK_ATTR);
-    cursor_row = 0;
-    cursor_col = 0;
-    bell_count = 0;
-    memory_equipment = equipment_word;
-    memory_ega_info = ega_info;
-    memory_clear_input();
-}
-
-int memory_bell_count() { return bell_count; }
-int memory_cursor_row() { return cursor_row; }
-int memory_cursor_col() { return cursor_col; }
-uint8_t memory_char_at(int row, int col) { return cell(row, col)[0]; }
-uint8_t memory_attr_at(int row, int col) { return cell(row, col)[1]; }

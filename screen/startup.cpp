@@ -1,9 +1,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "screen/console.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
-#include "screen/platform.h"
 #include "screen/video.h"
 #include "screen/window.h"
 
@@ -35,7 +35,7 @@ static void apply_adapter(int16_t adapter) {
 }
 
 void start_windows(int16_t flag) {
-    platform_enter_full_screen();
+    if (const char* refusal = enter_full_screen()) fatal_error(refusal);
     define_base_window();
     apply_adapter(detect_adapter());
     if (flag != 0) capture_screen();
@@ -52,13 +52,13 @@ void end_windows(int16_t close_all) {
     }
     place_cursor(1);
     set_hardware_cursor(23, 0);
-    platform_leave_full_screen();
+    leave_full_screen();
 }
 
 void fatal_error(const char* message) {
     // The message goes to the normal screen of a terminal; the emulated one
     // keeps the windows, as nothing is restored.
-    platform_leave_full_screen();
+    leave_full_screen();
     console_printf("\nTERMINAL ERROR: %s\n", message);
     std::fflush(stdout);
     std::exit(1);

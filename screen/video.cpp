@@ -126,3 +126,9 @@ void beep() {
 }
 
 void update_screen() { platform_flush(); }
+
+void pause_screen(int32_t count) { platform_delay(count); }
+
+const char* enter_full_screen() { return platform_enter_full_screen(); }
+
+void leave_full_screen() { platform_leave_full_screen(); }

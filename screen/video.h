@@ -47,3 +47,10 @@ void beep();
 // effect steps and at shutdown; a program about to be busy without waiting
 // calls this so that what it just showed is seen meanwhile.
 void update_screen();
+// Shows video memory, then waits `count` effect-delay units (about a
+// microsecond each).
+void pause_screen(int32_t count);
+// The device takes the screen at the library's start and gives it back at
+// its end. Null when taken, else why the device refused.
+const char* enter_full_screen();
+void leave_full_screen();

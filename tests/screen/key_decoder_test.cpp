@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/key_decoder.h"
+#include "screen/terminal/key_decoder.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 class MemoryDevice : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
     }
 

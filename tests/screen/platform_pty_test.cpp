@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "screen/platform.h"
+#include "screen/terminal/terminal_device.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void echo_keys() {
 }
 
 void run_child(const std::string& scenario) {
-    platform_select(DEVICE_TERMINAL);
+    platform_select(terminal_device);
     platform_enter_full_screen();
     std::memcpy(video_memory(), "H\x07I\x07\xC9\x4F", 6);
     platform_flush();

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
-#include "screen/terminal_capabilities.h"
-#include "screen/terminal_colours.h"
-#include "screen/terminal_picture.h"
-#include "screen/terminal_writer.h"
+#include "screen/terminal/cp437.h"
+#include "screen/terminal/terminal_capabilities.h"
+#include "screen/terminal/terminal_colours.h"
+#include "screen/terminal/terminal_picture.h"
+#include "screen/terminal/terminal_writer.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <tuple>
 #include <utility>
 
-#include "screen/cp437.h"
-#include "screen/terminal_colours.h"
+#include "screen/terminal/cp437.h"
+#include "screen/terminal/terminal_colours.h"
 
 namespace {
 

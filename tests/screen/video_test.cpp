@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/video.h"
 #include "screen/window.h"
@@ -14,7 +15,7 @@ namespace {
 class VideoLayer : public ::testing::TestWithParam<int16_t> {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         vio_mode = GetParam();
     }
@@ -67,7 +68,7 @@ TEST_P(VideoLayer, AWriteRunningPastTheLastCellKeepsToTheScreen) {
 INSTANTIATE_TEST_SUITE_P(BothModes, VideoLayer, ::testing::Values(VIO_BLOCK, VIO_SYNCED));
 
 TEST(VideoMode, BlockCopyFollowsScreenColsWhileTheSyncedCopyDoesNot) {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset();
     uint8_t cell[2] = {'z', 0x70};
     screen_cols = 40;
@@ -85,7 +86,7 @@ TEST(VideoMode, AnInvalidModeEndsTheProgramWithItsMessage) {
     for (int16_t mode : {int16_t(0), int16_t(3)}) {
         EXPECT_EXIT(
             {
-                platform_select(DEVICE_MEMORY);
+                platform_select(memory_device);
                 dup2(STDERR_FILENO, STDOUT_FILENO);  // the message goes to standard output
                 vio_mode = mode;
                 write_screen_cells(0, 0, cell, 1);
@@ -104,7 +105,7 @@ struct AdapterCase {
 class VideoAdapter : public ::testing::TestWithParam<AdapterCase> {};
 
 TEST_P(VideoAdapter, IsClassifiedFromTheEquipmentWord) {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset(GetParam().equipment, GetParam().ega_info);
     EXPECT_EQ(detect_adapter(), GetParam().result);
 }
@@ -128,7 +129,7 @@ TEST(VideoMonoSchemes, ReplaceEveryColourScheme) {
 }
 
 TEST(VideoCursor, HiddenThenShownAtTheTopLeft) {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset();
     hide_cursor();
     EXPECT_EQ(memory_cursor_row(), 25);
@@ -139,7 +140,7 @@ TEST(VideoCursor, HiddenThenShownAtTheTopLeft) {
 }
 
 TEST(VideoScroll, BlankingALineUsesTheGivenAttribute) {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset();
     video_memory()[(5 * 80 + 3) * 2] = 'q';
     scroll_rect_up(5, 0, 5, 79, 0, 0x1F);
@@ -149,7 +150,7 @@ TEST(VideoScroll, BlankingALineUsesTheGivenAttribute) {
 }
 
 TEST(VideoBeep, SoundsOnlyWhileEnabled) {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset();
     beep();
     beep_enabled = 0;

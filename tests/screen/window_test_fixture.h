@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "screen/screen.h"
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();

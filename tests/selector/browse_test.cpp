@@ -223,7 +223,7 @@ TEST(ScrollWindowRows, MovesTheClampedBandAndBlanksWhatItLeaves) {
         {0, 4, 0, 1, -2, "ABCDE"},
     };
     for (const ScrollCase& c : cases) {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         const int16_t window = create_window_ex(0, 0, 4, 9, "", WF_VISIBLE, 0, 0);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/listmule.h"
@@ -41,7 +42,7 @@ struct Snapshot {
 class ListMuleRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();

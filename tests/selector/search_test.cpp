@@ -95,7 +95,7 @@ protected:
     static constexpr int LINES = 80;
 
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();

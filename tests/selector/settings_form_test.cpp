@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "forms/forms.h"
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/settings_form.h"
@@ -48,7 +49,7 @@ const std::vector<ExpectedField> expected_fields(int16_t last_col) {
 class SettingsFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();

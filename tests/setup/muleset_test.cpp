@@ -9,6 +9,7 @@
 
 #include "../selector/selector_test_support.h"
 #include "forms/forms.h"
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "setup/setup.h"
@@ -48,7 +49,7 @@ struct ScreenAtKey {
 class MulesetRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "screen/platform.h"
-#include "screen/terminal_device.h"
 
 namespace {
 
@@ -17,8 +16,8 @@ constexpr int TAB_WIDTH = 8;
 // Teletype output keeps the attribute of the cell it writes into; a line
 // scrolled in at the bottom is blank in the attribute of a cleared screen.
 void teletype(uint8_t ch) {
-    int row = memory_cursor_row();
-    int col = memory_cursor_col();
+    int row = platform_cursor_row();
+    int col = platform_cursor_col();
     if (row < 0 || row >= ROWS || col < 0 || col >= COLS) {
         row = row < 0 ? 0 : row >= ROWS ? ROWS - 1 : row;
         col = col < 0 ? 0 : col >= COLS ? COLS - 1 : col;
@@ -38,7 +37,7 @@ void teletype(uint8_t ch) {
         break;
     case '\t':
         do teletype(' ');
-        while (memory_cursor_col() % TAB_WIDTH != 0);
+        while (platform_cursor_col() % TAB_WIDTH != 0);
         return;
     default:
         video_memory()[(row * COLS + col) * 2] = ch;
@@ -59,7 +58,7 @@ void teletype(uint8_t ch) {
 void console_write(const char* text) {
     // While the terminal shows the full screen, text sent to it would land
     // in the middle of the picture; video memory shows it instead.
-    if (!terminal_owns_stdout()) {
+    if (!platform_device().owns_stdout()) {
         std::fputs(text, stdout);
         std::fflush(stdout);
     }

@@ -1,4 +1,4 @@
-#include "screen/terminal_tty.h"
+#include "screen/terminal/terminal_tty.h"
 
 #include <atomic>
 #include <cerrno>

@@ -5,8 +5,8 @@
 #pragma once
 #include <string>
 
-#include "screen/terminal_capabilities.h"
-#include "screen/terminal_colours.h"
+#include "screen/terminal/terminal_capabilities.h"
+#include "screen/terminal/terminal_colours.h"
 
 class TerminalWriter {
 public:

@@ -3,7 +3,7 @@
 // ncursesw). The picture keeps what the terminal shows and sends only the
 // difference, scrolling rows that moved; the pen and the cursor carry over
 // from one update to the next.
-#include "screen/terminal_screen.h"
+#include "screen/terminal/terminal_screen.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -16,13 +16,11 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "screen/terminal_capabilities.h"
-#include "screen/terminal_colours.h"
-#include "screen/terminal_device.h"
-#include "screen/terminal_picture.h"
-#include "screen/terminal_tty.h"
-#include "screen/terminal_writer.h"
-#include "screen/window.h"
+#include "screen/terminal/terminal_capabilities.h"
+#include "screen/terminal/terminal_colours.h"
+#include "screen/terminal/terminal_picture.h"
+#include "screen/terminal/terminal_tty.h"
+#include "screen/terminal/terminal_writer.h"
 
 namespace {
 
@@ -44,6 +42,10 @@ int terminal_rows = PC_ROWS;
 int terminal_cols = PC_COLS;
 TerminalPicture picture;
 std::optional<TerminalWriter> writer;
+// What the last flush showed, to be shown again on a repaint.
+const uint8_t* shown_cells = nullptr;
+int shown_cursor_row = 0;
+int shown_cursor_col = 0;
 
 // The description of the terminal, read once for the whole run.
 const TerminalCapabilities* capabilities() {
@@ -158,20 +160,22 @@ bool terminal_screen_active() { return active; }
 bool terminal_too_small() { return active && too_small; }
 
 // Without a description nothing could be shown, and keys would act unseen.
-[[noreturn]] void refuse_unknown_terminal() {
+const char* unknown_terminal() {
+    static std::string message;
     const char* name = std::getenv("TERM");
-    std::string message = name && *name ? std::string("Unknown terminal type \"") + name + "\"; try TERM=xterm-256color"
-                                        : std::string("TERM is not set; try TERM=xterm-256color");
-    fatal_error(message.c_str());
+    message = name && *name ? std::string("Unknown terminal type \"") + name + "\"; try TERM=xterm-256color"
+                            : std::string("TERM is not set; try TERM=xterm-256color");
+    return message.c_str();
 }
 
 bool terminal_owns_stdout() { return active && isatty(STDOUT_FILENO); }
 
 uint16_t terminal_equipment_word() { return palette() == TerminalPalette::Mono ? 0x30 : 0x20; }
 
-void terminal_enter() {
-    if (active || tty_fd() < 0) return;
-    if (!capabilities() || capabilities()->cup.empty()) refuse_unknown_terminal();
+const char* terminal_enter() {
+    std::fflush(stdout);
+    if (active || tty_fd() < 0) return nullptr;
+    if (!capabilities() || capabilities()->cup.empty()) return unknown_terminal();
     SuspendDeferred work;
     const TerminalCapabilities& caps = *capabilities();
     tcgetattr(tty_fd(), &shell_modes);
@@ -184,6 +188,7 @@ void terminal_enter() {
     (void)exit_hook;
     active = true;
     repaint_whole();
+    return nullptr;
 }
 
 void terminal_leave() {
@@ -201,6 +206,9 @@ void terminal_leave() {
 }
 
 void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
+    shown_cells = cells;
+    shown_cursor_row = cursor_row;
+    shown_cursor_col = cursor_col;
     if (!active) return;
     SuspendDeferred work;
     int events = tty_take_events();
@@ -215,6 +223,10 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
         writer->show_cursor(true);
     }
     send_to_terminal(writer->take_output());
+}
+
+void terminal_repaint() {
+    if (shown_cells) terminal_flush(shown_cells, shown_cursor_row, shown_cursor_col);
 }
 
 void terminal_bell() {

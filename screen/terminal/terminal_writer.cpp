@@ -1,4 +1,4 @@
-#include "screen/terminal_writer.h"
+#include "screen/terminal/terminal_writer.h"
 
 #include <optional>
 #include <utility>

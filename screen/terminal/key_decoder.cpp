@@ -1,9 +1,9 @@
-#include "screen/key_decoder.h"
+#include "screen/terminal/key_decoder.h"
 
 #include <cstdlib>
 #include <vector>
 
-#include "screen/cp437.h"
+#include "screen/terminal/cp437.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "screen/terminal_picture.h"
+#include "screen/terminal/terminal_picture.h"
 
 #include <cstring>
 
-#include "screen/cp437.h"
+#include "screen/terminal/cp437.h"
 
 namespace {
 

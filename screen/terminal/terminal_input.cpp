@@ -1,17 +1,17 @@
 // The terminal device's keyboard: bytes read from the controlling terminal
 // with read(2), decoded into console characters. Waiting blocks in poll(2),
 // woken by the terminal or by a signal that needs the picture redrawn.
+#include "screen/terminal/terminal_input.h"
+
 #include <cerrno>
 #include <chrono>
 #include <deque>
 #include <poll.h>
 #include <unistd.h>
 
-#include "screen/key_decoder.h"
-#include "screen/platform.h"
-#include "screen/terminal_device.h"
-#include "screen/terminal_screen.h"
-#include "screen/terminal_tty.h"
+#include "screen/terminal/key_decoder.h"
+#include "screen/terminal/terminal_screen.h"
+#include "screen/terminal/terminal_tty.h"
 
 namespace {
 
@@ -73,7 +73,7 @@ void collect(int timeout) {
         if (woken > 0 && (watched[0].revents & (POLLIN | POLLHUP | POLLERR))) read_terminal();
         if (woken > 0 && (watched[1].revents & POLLIN)) {
             tty_drain_wake();
-            if (terminal_screen_active()) platform_flush();  // redraws after a resize or resume
+            if (terminal_screen_active()) terminal_repaint();  // redraws after a resize or resume
         }
         if (woken == 0 && timeout != FOREVER && Clock::now() >= deadline) return;
     }

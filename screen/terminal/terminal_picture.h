@@ -4,8 +4,8 @@
 #pragma once
 #include <cstdint>
 
-#include "screen/terminal_colours.h"
-#include "screen/terminal_writer.h"
+#include "screen/terminal/terminal_colours.h"
+#include "screen/terminal/terminal_writer.h"
 
 class TerminalPicture {
 public:

@@ -1,4 +1,4 @@
-#include "screen/terminal_colours.h"
+#include "screen/terminal/terminal_colours.h"
 
 int terminal_colour(int pc_colour) {
     static const int order[8] = {0, 4, 2, 6, 1, 5, 3, 7};

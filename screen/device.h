@@ -1,0 +1,28 @@
+// The one seam between the emulated PC and the thing that shows it: a
+// device is a table of operations, chosen once at start-up. The platform
+// layer keeps video memory and the cursor; a device only shows them and
+// hands over the keys.
+#pragma once
+#include <cstdint>
+
+struct ScreenDevice {
+    // Full-screen mode. enter gives null once the device holds the screen
+    // (or has nothing to hold), else why it refused; the caller decides.
+    const char* (*enter)();
+    void (*leave)();
+    // True while output to standard output would land inside the picture.
+    bool (*owns_stdout)();
+
+    // Shows the 25 x 80 cells and the cursor (off-screen hides it).
+    void (*show)(const uint8_t* cells, int cursor_row, int cursor_col);
+    void (*bell)();
+    void (*pause_microseconds)(long count);
+    uint16_t (*equipment_word)();  // INT 11h
+    uint8_t (*ega_info_byte)();    // BIOS data byte 0040:0087
+
+    // Console characters: an ordinary key, or 0 followed by a PC scan code;
+    // 27 once input is gone.
+    int (*read_char)();
+    int (*char_waiting)();
+    int (*wait_char)(int milliseconds);
+};

@@ -1,0 +1,26 @@
+// The in-memory device, for tests: nothing is shown, keys come from a
+// script, and the helpers below look at and set up the emulated PC.
+#pragma once
+#include <cstdint>
+
+#include "screen/device.h"
+
+extern const ScreenDevice memory_device;
+
+// Blanks video memory (spaces in attribute 0x07, as a cleared PC screen),
+// puts the cursor at 0, 0, clears bell count and input, and sets the equipment word
+// (0x20 colour, 0x30 monochrome) and the EGA information byte.
+void memory_screen_reset(uint16_t equipment_word = 0x20, uint8_t ega_info = 0);
+// Console characters that console_read_char will return, in order; an
+// extended key is given as 0 followed by its scan code. When they run out,
+// console_read_char returns 27 as a terminal that went away does.
+// Flushes and delays cost nothing on this device.
+void memory_feed_chars(const int* chars, int count);
+void memory_feed_key(int key_code);      // 1-255 as is, 256+scan as 0, scan
+void memory_clear_input();
+int memory_chars_left();                 // fed characters not read yet
+int memory_bell_count();
+int memory_cursor_row();
+int memory_cursor_col();
+uint8_t memory_char_at(int row, int col);
+uint8_t memory_attr_at(int row, int col);

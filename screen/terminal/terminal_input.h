@@ -1,0 +1,7 @@
+// The keyboard side of the terminal device: console characters, an
+// ordinary key or 0 followed by a PC scan code.
+#pragma once
+
+int terminal_read_char();
+int terminal_char_waiting();
+int terminal_wait_char(int milliseconds);
