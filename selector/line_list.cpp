@@ -6,7 +6,7 @@
 #include <new>
 #include <sys/stat.h>
 
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 
 LineNode *line_list_head = nullptr;
 

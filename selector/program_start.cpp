@@ -4,7 +4,7 @@
 #include "forms/forms.h"
 #include "screen/screen.h"
 #include "selector/listmule.h"
-#include "selector/settings_form.h"
+#include "selector/settings/settings_form.h"
 
 int16_t main_window;
 int16_t form_window;

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 
 namespace {
 
@@ -187,7 +187,7 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
 
     bool download = answer_is(settings.direction, 'D');
     std::string directory = literal_dollars(
-        trim_trailing_blanks(download ? settings.download_dir : settings.upload_dir, NAME_SIZE - 1));
+        text_without_trailing_blanks(download ? settings.download_dir : settings.upload_dir, NAME_SIZE - 1));
     BlockValues values;
     values.sent_protocol = upper_case(settings.protocol[0]);
     values.stored_protocol = settings.protocol[0];

@@ -1,7 +1,7 @@
 // The transfer script for the terminal program and the optional list file.
 #pragma once
 #include "selector/line_list.h"
-#include "selector/settings.h"
+#include "selector/settings/settings.h"
 
 // The automatic start's wait and dial entry. No setting holds them, so the
 // program leaves them unset: no wait and an empty dial entry.

@@ -1,12 +1,12 @@
 #include <cstring>
 
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 #include "setup/setup.h"
 
 namespace {
 
 // Without its trailing blanks; a field of nothing but blanks is empty.
-std::size_t used_length(const char* text) { return trim_trailing_blanks(text, NAME_SIZE - 1).size(); }
+std::size_t used_length(const char* text) { return text_without_trailing_blanks(text, NAME_SIZE - 1).size(); }
 
 void complete_name(char (&name)[NAME_SIZE], const char* default_name, const char* extension) {
     const std::size_t length = used_length(name);

@@ -3,7 +3,7 @@
 #include "forms/forms.h"
 #include "screen/key_codes.h"
 #include "screen/screen.h"
-#include "selector/settings_form.h"
+#include "selector/settings/settings_form.h"
 #include "setup/setup.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 #include "selector_test_support.h"
 
 namespace {
@@ -40,7 +40,7 @@ TEST(SettingsNames, LoseTrailingBlanksAndTakeBackslashesAsSeparators)
     EXPECT_EQ(settings_name_to_path("       ", 39), "");
     const std::string unterminated(40, 'N');
     EXPECT_EQ(settings_name_to_path(unterminated.data(), 39), std::string(39, 'N'));
-    EXPECT_EQ(trim_trailing_blanks("\\UPLOAD \\ ", 39), "\\UPLOAD \\");
+    EXPECT_EQ(text_without_trailing_blanks("\\UPLOAD \\ ", 39), "\\UPLOAD \\");
 }
 
 }  // namespace

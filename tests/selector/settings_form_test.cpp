@@ -11,7 +11,7 @@
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
-#include "selector/settings_form.h"
+#include "selector/settings/settings_form.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "selector/settings.h"
+#include "selector/settings/settings.h"
 
 #include <algorithm>
 #include <array>
@@ -6,7 +6,7 @@
 #include <cstring>
 #include <type_traits>
 
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 
 const SettingsRecord listmule_defaults = {
     "D", "listmule.scr                           ", "Y", "listmule.lst                           ",

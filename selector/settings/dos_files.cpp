@@ -1,10 +1,10 @@
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 
 #include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
 
-std::string trim_trailing_blanks(const char *text, std::size_t max_length)
+std::string text_without_trailing_blanks(const char *text, std::size_t max_length)
 {
     std::size_t length = strnlen(text, max_length);
     while (length > 0 && text[length - 1] == ' ')
@@ -14,7 +14,7 @@ std::string trim_trailing_blanks(const char *text, std::size_t max_length)
 
 std::string settings_name_to_path(const char *name, std::size_t max_length)
 {
-    std::string path = trim_trailing_blanks(name, max_length);
+    std::string path = text_without_trailing_blanks(name, max_length);
     for (char &c : path)
         if (c == '\\')
             c = '/';

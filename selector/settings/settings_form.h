@@ -2,7 +2,7 @@
 // before each script is written and by MULESET to edit the settings file.
 #pragma once
 #include "forms/fields.h"
-#include "selector/settings.h"
+#include "selector/settings/settings.h"
 
 // Picture of the four names: any character, letters in capitals, 39 wide.
 constexpr const char* SETTINGS_NAME_PICTURE = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";

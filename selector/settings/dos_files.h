@@ -8,7 +8,7 @@
 #include <sys/types.h>
 
 // The text up to its NUL or `max_length` characters, without trailing blanks.
-std::string trim_trailing_blanks(const char *text, std::size_t max_length);
+std::string text_without_trailing_blanks(const char *text, std::size_t max_length);
 
 // A file name from the settings as a path here: trailing blanks dropped and
 // every backslash taken as a directory separator.

@@ -1,4 +1,4 @@
-#include "selector/settings_form.h"
+#include "selector/settings/settings_form.h"
 
 #include "screen/output.h"
 

@@ -1,4 +1,4 @@
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 
 #include <algorithm>
 #include <cstring>
