@@ -4,6 +4,7 @@
 #include "forms/field_display.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
+#include "screen/startup.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

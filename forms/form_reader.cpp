@@ -1,6 +1,7 @@
 #include "forms/conversion.h"
 #include "forms/form_reader.h"
 #include "screen/keyboard.h"
+#include "screen/startup.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

@@ -1,5 +1,6 @@
 #include "forms/conversion.h"
 #include "forms/form_reader.h"
+#include "screen/lib_alloc.h"
 #include "screen/output.h"
 #include "screen/window.h"
 

@@ -4,6 +4,7 @@
 #include "forms/pick_list.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
+#include "screen/startup.h"
 #include "screen/window.h"
 
 namespace {

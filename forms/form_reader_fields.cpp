@@ -1,4 +1,6 @@
 #include "forms/form_reader.h"
+#include "screen/lib_alloc.h"
+#include "screen/startup.h"
 #include "screen/window.h"
 
 int16_t link_fields(Form* form) {

@@ -1,5 +1,6 @@
 #include "screen/window_move.h"
 
+#include "screen/draw.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"

@@ -1,3 +1,4 @@
+#include "screen/draw.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

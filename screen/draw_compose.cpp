@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "screen/draw.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

@@ -1,3 +1,5 @@
+#include "screen/draw.h"
+#include "screen/effects.h"
 #include "screen/output.h"
 #include "screen/video.h"
 #include "screen/window.h"

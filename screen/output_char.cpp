@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "screen/draw.h"
 #include "screen/keyboard.h"
 #include "screen/video.h"
 #include "screen/window.h"

@@ -1,6 +1,7 @@
 // Clearing windows, lines and the screen, and recolouring a run of cells.
 #include "screen/output.h"
 
+#include "screen/draw.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

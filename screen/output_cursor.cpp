@@ -2,6 +2,7 @@
 // that follows the current window.
 #include "screen/output.h"
 
+#include "screen/draw.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

@@ -2,8 +2,10 @@
 #include <cstdlib>
 
 #include "screen/console.h"
+#include "screen/draw.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
+#include "screen/startup.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

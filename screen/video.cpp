@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "screen/platform.h"
+#include "screen/startup.h"
 #include "screen/window.h"
 
 int16_t screen_segment = COLOUR_SEGMENT;

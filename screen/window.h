@@ -1,9 +1,7 @@
-// Window table, stacking order, colour schemes, composition of the screen
-// from the windows, borders, effects, and the library's start and end.
-// A cell is two bytes, character then attribute; every buffer and image is a
+// Window table, stacking order, colour schemes, the windows' lifecycle and
+// their accessors. A cell is two bytes, character then attribute; every buffer and image is a
 // row-major array of such cells.
 #pragma once
-#include <cstddef>
 #include <cstdint>
 
 constexpr int IMAGE_ROWS = 25;
@@ -126,55 +124,6 @@ int16_t get_scroll_origin(int16_t number, int16_t* origin_row, int16_t* origin_c
 int16_t get_window_cursor(int16_t number, int16_t* cursor_row, int16_t* cursor_col);
 uint8_t* get_window_buffer(int16_t number);
 
-// The library's only allocator for buffers, titles and records: zero-filled.
-void* lib_alloc(size_t count, size_t size);
-void lib_free(void* block);
-// Fault injection for tests of the out-of-memory paths. Negative (the initial
-// value): lib_alloc never fails. N >= 0: the next N allocations succeed, the
-// one after them fails, and the switch turns itself off (back to -1), so a
-// test can tell whether the failure was reached.
-extern int32_t lib_alloc_fail_after;
-
-// --- Screen images and composition -------------------------------------------------
-extern uint8_t screen_image[IMAGE_CELLS * CELL_BYTES];
-extern uint8_t background_image[IMAGE_CELLS * CELL_BYTES];
-extern int16_t images_stale;     // 1
-extern int16_t display_frozen;   // 0
-extern int16_t overlap_check;    // 1
-extern int16_t effect_delay;     // 2000
-
-extern const int16_t border_sets[BORDER_SET_COUNT][BORDER_SET_SIZE];
-
-void capture_screen();
-void reset_screen_images();
-void restore_background(int16_t window);
-int16_t compose_window(int16_t window);
-void draw_border(int16_t window, int16_t style);  // style -1: the window's own
-void recompose_others(int16_t window);
-void recompose_all(int16_t window);
-void flush_window_down(int16_t window);
-void flush_window_up(int16_t window);
-int16_t flush_outline(int16_t top, int16_t left, int16_t bottom, int16_t right);
-void draw_frame_direct(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                       int16_t attr);
-int16_t cell_is_uncovered(int16_t window, int16_t row, int16_t col);
-int16_t vertical_mark_row(int16_t window);
-int16_t horizontal_mark_col(int16_t window);
-
-// --- Effects -------------------------------------------------------------------
-void show_with_effect(int16_t window);
-void hide_with_effect(int16_t window);
-void freeze_display();
-void thaw_display();
-void busy_wait(int32_t count);
-
-// --- Start-up, shutdown, errors --------------------------------------------------
-extern int16_t last_error;  // 0
-void start_windows(int16_t flag);
-void end_windows(int16_t close_all);
-[[noreturn]] void fatal_error(const char* message);
-int16_t set_move_key(int16_t key_code);  // returns the previous move key
-
-// Returns every window, image and switch of this part to its initial value,
+// Returns every window, image and switch of the window library to its initial value,
 // freeing what the windows own; for tests that need a fresh library.
 void reset_window_library();

@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#include "screen/draw.h"
+#include "screen/lib_alloc.h"
+#include "screen/startup.h"
+
 int16_t create_window(int16_t top, int16_t left, int16_t bottom, int16_t right,
                       const char* title) {
     return create_window_ex(top, left, bottom, right, title, default_flags, 0, 0);

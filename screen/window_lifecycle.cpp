@@ -1,4 +1,8 @@
+#include "screen/draw.h"
+#include "screen/effects.h"
+#include "screen/lib_alloc.h"
 #include "screen/output.h"
+#include "screen/startup.h"
 #include "screen/video.h"
 #include "screen/window.h"
 

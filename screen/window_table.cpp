@@ -1,7 +1,11 @@
 #include "screen/window.h"
 
-#include <cstdlib>
 #include <cstring>
+
+#include "screen/draw.h"
+#include "screen/effects.h"
+#include "screen/lib_alloc.h"
+#include "screen/startup.h"
 
 WindowRecord window_table[WINDOW_TABLE_SIZE];
 int16_t current_window = 0;
@@ -42,15 +46,6 @@ WindowRecord* window_slot(int16_t number) {
     if (number < 0 || number >= WINDOW_TABLE_SIZE) return nullptr;
     return &window_table[number];
 }
-
-int32_t lib_alloc_fail_after = -1;
-
-void* lib_alloc(size_t count, size_t size) {
-    if (lib_alloc_fail_after >= 0 && lib_alloc_fail_after-- == 0) return nullptr;
-    return std::calloc(count, size);
-}
-
-void lib_free(void* block) { std::free(block); }
 
 static void release_window_storage(WindowRecord& record) {
     lib_free(record.buffer);

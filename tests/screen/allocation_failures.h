@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "screen/lib_alloc.h"
 #include "screen/window.h"
 
 // Runs `operation` with its k-th allocation failing, for k = 0, 1, ... until
