@@ -2,7 +2,8 @@
 #include <cstring>
 
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
 
 namespace {
 

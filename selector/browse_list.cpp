@@ -1,5 +1,9 @@
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
+#include "selector/search.h"
+#include "selector/settings_review.h"
+#include "selector/statistics.h"
 
 LineNode* current_line;
 int16_t page_row;

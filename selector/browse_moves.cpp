@@ -1,5 +1,6 @@
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "selector/listmule.h"
+#include "selector/program_start.h"
 
 int main(int argc, char** argv) {
     return listmule_run(argc, argv);

@@ -3,7 +3,8 @@
 
 #include "forms/forms.h"
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
 #include "selector/settings/settings_form.h"
 
 int16_t main_window;

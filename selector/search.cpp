@@ -1,6 +1,8 @@
+#include "selector/search.h"
+
 #include "forms/forms.h"
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/program_start.h"
 
 namespace {
 

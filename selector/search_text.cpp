@@ -1,7 +1,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "selector/listmule.h"
+#include "selector/program_start.h"
+#include "selector/search.h"
 
 void pad_with_blanks(char* text, int16_t length) {
     size_t size = std::strlen(text);

@@ -1,5 +1,7 @@
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
+#include "selector/search.h"
 
 namespace {
 

@@ -1,7 +1,10 @@
+#include "selector/statistics.h"
+
 #include <cstdio>
 
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
 
 namespace {
 

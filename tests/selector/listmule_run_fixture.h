@@ -11,7 +11,8 @@
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
-#include "selector/listmule.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
 #include "selector_test_support.h"
 
 struct Snapshot {

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "listmule_run_fixture.h"
+#include "selector/search.h"
 
 namespace {
 

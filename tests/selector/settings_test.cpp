@@ -3,7 +3,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "selector/selector.h"
+#include "selector/settings/settings.h"
 #include "selector_test_support.h"
 
 namespace {

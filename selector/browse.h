@@ -1,0 +1,42 @@
+// The browse-and-mark screen: the page of the list, the highlight and the
+// keys that move it, mark a file or show the help.
+#pragma once
+#include <cstdint>
+
+#include "selector/line_list.h"
+
+// Scroll directions of scroll_window_rows.
+constexpr int16_t SCROLL_UP = 1;
+constexpr int16_t SCROLL_DOWN = 2;
+
+extern LineNode* current_line;   // the line under the highlight
+extern int16_t page_row;         // its row on the page
+extern int32_t selected_bytes;   // sum of the marked lines' sizes
+extern int16_t selected_count;   // number of marked lines
+extern int16_t text_attr;        // the main window's attribute for plain lines
+extern int16_t active_field_attr;  // and for the highlighted line
+
+// Shows the first page and runs the browse loop until the program ends;
+// returns the exit status.
+int browse_list();
+
+// Draws the first page from the first line of the list and puts the
+// highlight on it.
+void show_first_page();
+
+// The mark and the text of `line` on `row` of the current window.
+void show_list_line(int16_t row, const LineNode* line, int16_t attr);
+
+// Moves rows top..bottom of a window's buffer by `count` rows (direction 1
+// up, 2 down), blanks the vacated rows and brings the window to the screen.
+// 0, -1 when bottom is above top after clamping, -2 for another direction.
+int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
+                           int16_t direction, int16_t count);
+
+// The browse keys.
+void move_up();
+void move_down();
+void page_up();
+void page_down();
+void toggle_mark();
+void show_help();
