@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstring>
 #include <string>
+
 #include "forms/conversion.h"
 #include "screen/screen.h"
 
@@ -74,4 +75,18 @@ int16_t scan_number(const char* text, void* variable, uint16_t flags)
         return 0;
     }
     return -1;
+}
+
+void store_form_values(Form* form)
+{
+    if (form == nullptr || form->magic != FORM_MAGIC) {
+        last_error = FORM_ERR_NOT_RECORD;
+        return;
+    }
+    for (Field* field = form->first_field; field != nullptr; field = field->next) {
+        if (field->flags & FF_TEXT)
+            std::strcpy(static_cast<char*>(field->variable), field->text);
+        else
+            scan_number(field->text, field->variable, field->flags);
+    }
 }

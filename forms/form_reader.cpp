@@ -1,6 +1,9 @@
-#include "forms/conversion.h"
 #include "forms/form_reader.h"
+
+#include "forms/conversion.h"
 #include "screen/keyboard.h"
+#include "screen/lib_alloc.h"
+#include "screen/output.h"
 #include "screen/startup.h"
 #include "screen/video.h"
 #include "screen/window.h"
@@ -104,5 +107,69 @@ int16_t read_fields() {
     }
     const int16_t key = read_form(default_form);
     release_fields(default_form);
+    return key;
+}
+
+int16_t link_fields(Form* form) {
+    if (!form || form->magic != FORM_MAGIC) {
+        last_error = FORM_ERR_NOT_RECORD;
+        return -1;
+    }
+    Field* before = nullptr;
+    for (Field* field = form->first_field; field; field = field->next) {
+        field->nav_prev = before;
+        field->nav_next = field->next;
+        before = field;
+    }
+    form->current_field = form->first_field;
+    return 0;
+}
+
+bool form_has_fields(const Form* form) {
+    if (!form || form->magic != FORM_MAGIC) {
+        last_error = FORM_ERR_NOT_RECORD;
+        return false;
+    }
+    if (!form->first_field) {
+        last_error = FORM_ERR_NO_FIELDS;
+        return false;
+    }
+    return true;
+}
+
+int16_t release_fields(Form* form) {
+    if (!form_has_fields(form)) return -1;
+    Field* field = form->first_field;
+    while (field) {
+        Field* next = field->next;
+        if (!field->picture || field->picture[0] == '\0') {
+            lib_free(const_cast<char*>(field->work_picture));
+            field->work_picture = nullptr;
+        }
+        if (field->text) {
+            lib_free(field->text);
+            field->text = nullptr;
+        }
+        lib_free(field);
+        field = next;
+    }
+    form->first_field = form->last_field = form->current_field = nullptr;
+    return 0;
+}
+
+int16_t read_at_cursor(char* text, const char* picture) {
+    Form* form = new_form(nullptr);
+    if (!form) return -1;
+    if (define_form_field_ex(form, USE_DEFAULT, screen_row, screen_col, text, picture, nullptr,
+                             nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
+                             default_field_flags, nullptr, nullptr, nullptr) != 0) {
+        lib_free(form);
+        return -1;
+    }
+    link_fields(form);
+    const int16_t key = read_field(nullptr, form->first_field);
+    store_form_values(form);
+    release_fields(form);
+    lib_free(form);
     return key;
 }
