@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/help_text.h"
 #include "harness.h"
 
 namespace {
@@ -252,22 +253,8 @@ TEST(Listmule, HelpWindowShowsTheKeysAndGivesTheScreenBack) {
     EXPECT_EQ(t.cell(22, 10).ch, U'\u2514');
     EXPECT_EQ(t.cell(22, 70).ch, U'\u2518');
     EXPECT_EQ(t.cell(15, 10).ch, U'\u2502');
-    const char* help[] = {
-        "Use the following keys when running LISTMULE:",
-        "   F1         This Help Screen",
-        "   F2         Statistics about selected files",
-        "   F3         Backward Search for selected text",
-        "   F4         Forward Search for selected text",
-        "   ESC        Exit Program immediately",
-        "   INSert     Select the current file",
-        "   up arrow   Move to the previous file",
-        "   down arrow Move to the next file",
-        "   PGUP       Move up a page",
-        "   PGDN       Move down a page",
-        "   ENTER      Go and generate the script file",
-    };
     for (int i = 0; i < 12; i++) {
-        EXPECT_EQ(trimmed(t.text(9 + i, 12, 58)), help[i]);
+        EXPECT_EQ(trimmed(t.text(9 + i, 12, 58)), help_lines[i]);
         EXPECT_EQ(pc_attribute_of(t.cell(9 + i, 12)), 0x0F);
     }
     EXPECT_EQ(t.text(8, 1, 9), numbered_list(30).substr(numbered_list(30).find("FILE09"), 9))

@@ -104,7 +104,7 @@ TEST_F(Definition, FieldInAWindowTakesTheWindowsSchemeAndPlace)
 TEST_F(Definition, GivenAttributesWindowAndWidthAreKept)
 {
     char name[] = "ABCDEFGHIJ";
-    ChoiceItem* list = build_choice_list(protocol_choices);
+    ChoiceItem* list = build_choice_list(protocol_list);
     ASSERT_EQ(define_field_ex(4, 5, name, nullptr, nullptr, "msg", nullptr, 0x4E, 0x17, 4,
                               FF_TEXT | FF_AUTO_EXIT, list), 0);
     const Field* f = default_form->first_field;
@@ -123,7 +123,7 @@ TEST_F(Definition, GivenAttributesWindowAndWidthAreKept)
 TEST_F(Definition, ChoiceFieldShowsItsCode)
 {
     char protocol[] = "Z";
-    ChoiceItem* list = build_choice_list(protocol_choices);
+    ChoiceItem* list = build_choice_list(protocol_list);
     ASSERT_EQ(define_choice_field(9, 22, protocol, "A", USE_DEFAULT, 0x0A00, list), 0);
     const Field* f = default_form->first_field;
     EXPECT_EQ(f->flags, FF_TEXT | FF_CHOICE_ONLY);
@@ -238,10 +238,10 @@ protected:
 TEST_F(ChoiceList, ProtocolArrayGivesHeaderThenTheProtocols)
 {
     last_error = 99;
-    ChoiceItem* first = keep(build_choice_list(protocol_choices));
+    ChoiceItem* first = keep(build_choice_list(protocol_list));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(last_error, FORM_OK);
-    EXPECT_EQ(first->name, protocol_choices[0]);
+    EXPECT_EQ(first->name, protocol_list[0]);
     EXPECT_STREQ(first->code, "");
     EXPECT_EQ(first->prev, nullptr);
     ASSERT_NE(first->next, nullptr);
@@ -251,8 +251,8 @@ TEST_F(ChoiceList, ProtocolArrayGivesHeaderThenTheProtocols)
     for (size_t i = 1; i < made.size(); ++i) {
         EXPECT_EQ(made[i]->magic, CHOICE_ITEM_MAGIC);
         EXPECT_EQ(made[i]->prev, made[i - 1]);
-        EXPECT_EQ(made[i]->name, protocol_choices[2 * i]);
-        EXPECT_EQ(made[i]->code, protocol_choices[2 * i + 1]);
+        EXPECT_EQ(made[i]->name, protocol_list[2 * i]);
+        EXPECT_EQ(made[i]->code, protocol_list[2 * i + 1]);
     }
     EXPECT_STREQ(made.back()->code, "K");
 }
@@ -280,7 +280,7 @@ TEST_F(ChoiceList, PlainArrayUsesEachStringAsNameAndCode)
 
 TEST_F(ChoiceList, AppendGoesToTheEndFromAnyItem)
 {
-    ChoiceItem* first = keep(build_choice_list(protocol_choices));
+    ChoiceItem* first = keep(build_choice_list(protocol_list));
     ChoiceItem* extra = append_choice(made[4], "Sealink", "S");
     made.push_back(extra);
     EXPECT_EQ(made[10]->next, extra);
@@ -295,7 +295,7 @@ TEST_F(ChoiceList, AppendGoesToTheEndFromAnyItem)
 
 TEST_F(ChoiceList, FindComparesWhatIsGiven)
 {
-    ChoiceItem* first = keep(build_choice_list(protocol_choices));
+    ChoiceItem* first = keep(build_choice_list(protocol_list));
     struct Case {
         const char* name;
         const char* code;
@@ -345,7 +345,7 @@ TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt)
 
 TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem)
 {
-    ChoiceItem* first = keep(build_choice_list(protocol_choices));
+    ChoiceItem* first = keep(build_choice_list(protocol_list));
     ChoiceItem fake{};
     fake.next = made[2];
     EXPECT_EQ(unlink_choice(first, &fake), nullptr);

@@ -80,7 +80,7 @@ protected:
 
     void open_settings_form() {
         create_window(0, 0, 24, 79, "MULESET  Version 1.8");
-        protocols = list_of(protocol_choices);
+        protocols = list_of(protocol_list);
         define_settings_form(settings, protocols);
     }
     Field* add(void* variable, const char* picture = "x", int16_t window = USE_DEFAULT,

@@ -2,28 +2,13 @@
 // library on a fresh in-memory screen with a form of its own and keys pushed
 // into the queue.
 #pragma once
-#include <cctype>
 #include <string>
 #include <vector>
 
 #include "forms/forms.h"
 #include "tests/screen/window_test_fixture.h"
-
-// The protocol list both programs give their choice field.
-inline const char* const protocol_choices[] = {
-    "10 10 10 Use <PGUP> and <PGDN> to select", "",
-    "ASCII", "A",
-    "Xmodem (Checksum)", "X",
-    "Xmodem-CRC", "C",
-    "Xmodem (Relaxed)", "R",
-    "1K-Xmodem (PCBoard Ymodem)", "O",
-    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
-    "Ymodem (DSZ/Vellanor)", "B",
-    "Ymodem Batch", "Y",
-    "Zmodem (DSZ/Vellanor)", "Z",
-    "Kermit (PCBoard/Columbia U)", "K",
-    nullptr,
-};
+#include "tests/support/protocol_list.h"
+#include "tests/support/test_name.h"
 
 // Item by item, as no library operation frees a choice list.
 inline void free_choice_list(ChoiceItem* item) {
@@ -32,14 +17,6 @@ inline void free_choice_list(ChoiceItem* item) {
         lib_free(item);
         item = next;
     }
-}
-
-// A parameterised case's name from its words: letters and digits, '_' between.
-inline std::string test_name_of(const char* words) {
-    std::string name;
-    for (const char* p = words; *p; ++p)
-        name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-    return name;
 }
 
 // The key queue empty, overwrite mode, and a form to define fields on; every

@@ -309,7 +309,7 @@ TEST_F(FormsOutOfMemory, ChoiceListBuildersReturnTheListSoFar) {
         int step;  // entries per item: a name and code pair, or one string
         int32_t items;
     } cases[] = {
-        {"build_choice_list", [] { return build_choice_list(protocol_choices); }, protocol_choices, 2, 11},
+        {"build_choice_list", [] { return build_choice_list(protocol_list); }, protocol_list, 2, 11},
         {"build_plain_choice_list", [&] { return build_plain_choice_list(plain); }, plain, 1, 3},
     };
     for (const auto& c : cases) {
@@ -365,7 +365,7 @@ TEST_F(FormsOutOfMemory, PopupWithoutMemoryForItsWindowIsRefused) {
         const char* const* array;
         int32_t allocations;  // the window's buffer, then its title copy
     } cases[] = {
-        {"titled list", protocol_choices, 2},
+        {"titled list", protocol_list, 2},
         {"untitled list", untitled, 1},
     };
     for (const auto& c : cases) {
@@ -420,7 +420,7 @@ TEST_F(FormsOutOfMemory, ChoiceFieldWhosePopupCannotBeMadeIsPassedOverOrTyped) {
                 ASSERT_EQ(define_form_field_ex(own, USE_DEFAULT, 9, 22, protocol, "", nullptr,
                                                nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
                                                USE_DEFAULT, c.flags,
-                                               kept(build_choice_list(protocol_choices)), nullptr,
+                                               kept(build_choice_list(protocol_list)), nullptr,
                                                nullptr),
                           0);
                 push_key(KC_ENTER);

@@ -81,7 +81,7 @@ protected:
 };
 
 TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
-    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* list = list_of(protocol_list);
     const std::vector<uint8_t> before = screen_snapshot();
     key_filter = watch_popup;
     keys({KC_ENTER});
@@ -113,7 +113,7 @@ TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
 }
 
 TEST_F(PickListTest, ProgramsStepWithPageKeys) {
-    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* list = list_of(protocol_list);
     struct { std::vector<int16_t> keys; int16_t result; const char* code; int beeps; } cases[] = {
         {{KC_PGDN, KC_PGDN, KC_PGUP, KC_ENTER}, 2, "X", 0},
         {{KC_PGUP, KC_ENTER}, 1, "A", 1},                              // no wrap at the top
@@ -137,7 +137,7 @@ TEST_F(PickListTest, ProgramsStepWithPageKeys) {
 }
 
 TEST_F(PickListTest, CharacterKeyIsGivenBack) {
-    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* list = list_of(protocol_list);
     keys({'q', KC_ENTER});
     ChoiceItem* picked = nullptr;
     EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
@@ -147,7 +147,7 @@ TEST_F(PickListTest, CharacterKeyIsGivenBack) {
 }
 
 TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
-    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* list = list_of(protocol_list);
     ChoiceItem* picked = nullptr;
     keys({KC_CTRL_ENTER});
     EXPECT_EQ(PICK_TYPED, pick_from_list(list, &picked));
@@ -272,7 +272,7 @@ TEST_F(PickListTest, PopupWithoutRoomIsRefusedWithABeep) {
 
 TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
     char variable[] = "ab";
-    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({KC_PGDN, KC_ENTER});
     EXPECT_EQ(KC_ENTER, read_field(form, field));
     EXPECT_STREQ("X ", field->text);
@@ -281,7 +281,7 @@ TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
 
 TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
     char variable[] = "O";
-    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     struct { std::vector<int16_t> keys; int16_t accept_switch; int16_t result; } cases[] = {
         {{KC_UP}, 0, KC_UP},
         {{KC_DOWN}, 0, KC_DOWN},
@@ -298,7 +298,7 @@ TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
 
 TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
     char variable[] = "O";
-    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({'q', 'w', KC_ENTER});
     memory_feed_key(KC_ENTER);  // typed ahead on the keyboard too
     later_keys = {KC_PGDN, KC_ENTER};
@@ -310,7 +310,7 @@ TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
 
 TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
     char variable[] = "O";
-    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_choices));
+    Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({KC_CTRL_ENTER});
     later_keys = {KC_PGDN, KC_PGDN, KC_ENTER};
     idle_hook = type_later;
@@ -320,7 +320,7 @@ TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
 
 TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
     char variable[] = "ab";
-    ChoiceItem* list = list_of(protocol_choices);
+    ChoiceItem* list = list_of(protocol_list);
     EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "xx", nullptr, nullptr,
                                       nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
                                       list, nullptr, nullptr));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "screen/terminal/key_decoder.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -70,12 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UTF-8 without a PC code", "\xe2\x82\xac", {}},
         KeyCase{"Esc twice then Up", "\033\033[A", {27, 0, 0x48}},
         KeyCase{"keys run together", "\033[A\033[B\r", {0, 0x48, 0, 0x50, 13}}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<KeyCase>& info) { return test_name_of(info.param.name); });
 
 TEST_P(Sequences, LeaveNothingPending) {
     KeyDecoder decoder;

@@ -6,6 +6,7 @@
 
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -98,12 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"up beyond height blanks", true, 9, "....."},
                       ScrollCase{"down1", false, 1, ".CDEF"}, ScrollCase{"down3", false, 3, "...CD"},
                       ScrollCase{"down0 blanks", false, 0, "....."}),
-    [](const ::testing::TestParamInfo<ScrollCase>& info) {
-        std::string name = info.param.name;
-        for (char& ch : name)
-            if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const ::testing::TestParamInfo<ScrollCase>& info) { return test_name_of(info.param.name); });
 
 TEST_F(MemoryDevice, ScrollOfARectangleReachingPastTheScreenStaysInside) {
     fill_rows();

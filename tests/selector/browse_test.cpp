@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "listmule_run_fixture.h"
+#include "tests/support/help_text.h"
 
 namespace {
 
@@ -162,26 +163,12 @@ TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
     const Snapshot& before = snapshots()[1];
     const Snapshot& help = snapshots()[2];
     const Snapshot& after = snapshots()[3];
-    const char* const lines[] = {
-        "Use the following keys when running LISTMULE:",
-        "   F1         This Help Screen",
-        "   F2         Statistics about selected files",
-        "   F3         Backward Search for selected text",
-        "   F4         Forward Search for selected text",
-        "   ESC        Exit Program immediately",
-        "   INSert     Select the current file",
-        "   up arrow   Move to the previous file",
-        "   down arrow Move to the next file",
-        "   PGUP       Move up a page",
-        "   PGDN       Move down a page",
-        "   ENTER      Go and generate the script file",
-    };
     // Rows 7 to 22, columns 10 to 70, single-line border, the title centred.
     EXPECT_EQ(help.ch(7, 10), 0xDA);
     EXPECT_EQ(help.ch(22, 70), 0xD9);
     EXPECT_EQ(help.text(7, 38).substr(0, 4), "HELP");
     for (int i = 0; i < 12; ++i) {
-        EXPECT_EQ(help.text(9 + i, 12).substr(0, std::string(lines[i]).size()), lines[i]);
+        EXPECT_EQ(help.text(9 + i, 12).substr(0, std::string(help_lines[i]).size()), help_lines[i]);
     }
     EXPECT_EQ(help.text(21, 11).substr(0, 59), std::string(59, ' ')) << "nothing below";
     EXPECT_EQ(help.text(0, 1).substr(0, 9), "F0001.ZIP") << "the list stays around the window";

@@ -12,6 +12,7 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/settings/settings_form.h"
+#include "tests/support/protocol_list.h"
 
 namespace {
 
@@ -150,22 +151,10 @@ TEST_F(SettingsFormTest, ProtocolCodeReprintedInTheWindowsTextAttributeOnlyWhenA
 
 TEST_F(SettingsFormTest, ProtocolListHoldsTheHeaderAndTheTenProtocolsInOrder) {
     ASSERT_NE(nullptr, protocols);
-    EXPECT_STREQ("10 10 10 Use <PGUP> and <PGDN> to select", protocols->name);
-    EXPECT_STREQ("", protocols->code);
-    const std::vector<std::pair<std::string, std::string>> expected = {
-        {"ASCII", "A"},
-        {"Xmodem (Checksum)", "X"},
-        {"Xmodem-CRC", "C"},
-        {"Xmodem (Relaxed)", "R"},
-        {"1K-Xmodem (PCBoard Ymodem)", "O"},
-        {"1K-Xmodem G (PCBoard Ymodem-G)", "F"},
-        {"Ymodem (DSZ/Vellanor)", "B"},
-        {"Ymodem Batch", "Y"},
-        {"Zmodem (DSZ/Vellanor)", "Z"},
-        {"Kermit (PCBoard/Columbia U)", "K"},
-    };
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (int i = 0; protocol_list[i]; i += 2) expected.emplace_back(protocol_list[i], protocol_list[i + 1]);
     std::vector<std::pair<std::string, std::string>> built;
-    for (const ChoiceItem* item = protocols->next; item; item = item->next)
+    for (const ChoiceItem* item = protocols; item; item = item->next)
         built.emplace_back(item->name, item->code);
     EXPECT_EQ(expected, built);
 }

@@ -7,13 +7,14 @@
 #include <sys/resource.h>
 #include <vector>
 
-#include "../selector/selector_test_support.h"
 #include "forms/forms.h"
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "setup/setup.h"
 #include "settings_file_image.h"
+#include "tests/support/scratch_files.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -176,12 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\\upload") + '\0'},
         EditCase{"directory kept with its blanks", TO_UPLOAD + typed("\\in") + std::vector<int>(4, KC_DEL),
                  UPLOAD_DIR, name_field("\\IN")}),
-    [](const testing::TestParamInfo<EditCase>& info) {
-        std::string name = info.param.what;
-        for (char& ch : name)
-            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<EditCase>& info) { return test_name_of(info.param.what); });
 
 TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
     EXPECT_EQ(0, run(std::vector<int>{'u', KC_ENTER, 'x', KC_ENTER, KC_ENTER, KC_ENTER, KC_CTRL_ENTER}));
