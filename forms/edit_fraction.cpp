@@ -2,6 +2,7 @@
 
 #include "forms/editors.h"
 #include "forms/field_display.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
 #include "screen/video.h"
@@ -10,7 +11,7 @@ namespace {
 
 bool ends_fraction(int16_t key) {
     return key == key_up || key == key_down || key == key_prev_page || key == key_next_page ||
-           key == key_escape || key == key_accept || key == 13 || key == key_keypad_point ||
+           key == key_escape || key == key_accept || key == KC_ENTER || key == key_keypad_point ||
            key == decimal_point;
 }
 
@@ -55,7 +56,7 @@ int16_t edit_fraction(int16_t row, int16_t col, char* fraction,
                 if (flags & FF_AUTO_EXIT) {
                     print_at_attr(row, col, fraction, attr);
                     set_cursor(row, col + pos);
-                    return 13;
+                    return KC_ENTER;
                 }
             }  // a digit already in the last position stays, silently
         } else {

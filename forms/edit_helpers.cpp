@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "forms/field_display.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 
 int16_t insert_mode = 0;
@@ -48,5 +49,5 @@ void pop_digit(char* text, int16_t n) {
 
 bool ends_field_edit(int16_t key) {
     return key == key_prev_field || key == key_next_field || key == key_prev_page ||
-           key == key_next_page || key == key_escape || key == key_accept || key == 13;
+           key == key_next_page || key == key_escape || key == key_accept || key == KC_ENTER;
 }

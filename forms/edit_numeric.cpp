@@ -2,6 +2,7 @@
 
 #include "forms/editors.h"
 #include "forms/field_display.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
 #include "screen/startup.h"
@@ -160,7 +161,7 @@ int16_t edit_numeric(Form* /*form*/, Field* field) {
     e.full = show_numeric(field->row, field->col, e.text, e.picture, field->cur_attr);
     cursor_to_units(e);
     for (;;) {
-        if (e.typed && e.full && !e.has_point && (field->flags & FF_AUTO_EXIT)) return 13;
+        if (e.typed && e.full && !e.has_point && (field->flags & FF_AUTO_EXIT)) return KC_ENTER;
         const int16_t key = get_key();
         if (ends_field_edit(key)) return key;
         if (!access_allows(field->flags & FF_ACCESS, ACCESS_EDIT)) {

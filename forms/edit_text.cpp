@@ -1,5 +1,6 @@
 #include "forms/editors.h"
 #include "forms/field_display.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
 #include "screen/startup.h"
@@ -176,7 +177,7 @@ int16_t edit_text(Form* /*form*/, Field* field, int16_t start) {
         e.cursor = static_cast<int16_t>(start_index);
     show_cursor(e);
     for (;;) {
-        if ((field->flags & FF_AUTO_EXIT) && e.cursor == e.last && !e.end_flag) return 13;
+        if ((field->flags & FF_AUTO_EXIT) && e.cursor == e.last && !e.end_flag) return KC_ENTER;
         const int16_t key = get_key();
         if (ends_field_edit(key)) return key;
         if (key == key_left) {

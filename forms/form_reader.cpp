@@ -1,6 +1,7 @@
 #include "forms/form_reader.h"
 
 #include "forms/conversion.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/lib_alloc.h"
 #include "screen/output.h"
@@ -46,7 +47,7 @@ void move_after(Form* form, Field* field, int16_t key, int16_t* direction) {
     } else if (key == key_prev_field) {
         if (field->nav_prev) form->current_field = field->nav_prev;
         *direction = -1;
-    } else if (key == 13) {
+    } else if (key == KC_ENTER) {
         form->current_field = field->nav_next;
         *direction = 1;
     } else if (key == key_next_field) {
@@ -91,7 +92,7 @@ int16_t read_form(Form* form) {
             // A field that cannot be read is passed over in the direction of
             // travel; backwards past the first field there is nowhere to go,
             // so the reader turns forward instead of reading it again at once.
-            form->end_key = direction > 0 || !field->nav_prev ? 13 : key_prev_field;
+            form->end_key = direction > 0 || !field->nav_prev ? KC_ENTER : key_prev_field;
         }
         move_after(form, field, form->end_key, &direction);
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 #include "screen/output.h"
 #include "screen/startup.h"
@@ -60,7 +61,7 @@ int16_t run_keys(Popup& p, ChoiceItem** picked) {
             if (p.current < p.count) move_to(p, p.current + 1, picked);
             else if (p.wraps) move_to(p, 1, picked);
             else beep();
-        } else if (key == 13) {
+        } else if (key == KC_ENTER) {
             return p.current;
         } else if (key == key_list_page_down) {
             if (p.current == p.count) beep();

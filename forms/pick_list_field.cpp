@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "forms/pick_list.h"
+#include "screen/key_codes.h"
 #include "screen/keyboard.h"
 
 namespace {
@@ -23,7 +24,7 @@ bool pick_field_choice(Field* field, int16_t* key) {
         const int16_t result = pick_from_list(field->choices, &picked);
         if (result > 0) {
             store_code(field, picked->code);
-            *key = 13;
+            *key = KC_ENTER;
             return true;
         }
         if (result == PICK_TYPED || result == PICK_NO_POPUP) {
@@ -37,7 +38,7 @@ bool pick_field_choice(Field* field, int16_t* key) {
         }
         if (result == PICK_PREV_FIELD) *key = key_prev_field;
         else if (result == PICK_NEXT_FIELD) *key = key_next_field;
-        else if (result == PICK_ESCAPE) *key = 27;
+        else if (result == PICK_ESCAPE) *key = KC_ESC;
         else *key = key_accept;  // PICK_ACCEPT
         return true;
     }
