@@ -1,6 +1,7 @@
 // The emulated PC under the video layer: video memory, the cursor, the BIOS
 // and DOS services of the screen, shown and fed by the device selected
-// here. Only the video and console layers and their tests include this.
+// here. Only the video and console layers, the memory device's helpers and
+// the tests include this.
 #pragma once
 #include <cstdint>
 
