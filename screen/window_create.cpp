@@ -80,7 +80,9 @@ int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t 
     r->buffer = nullptr;
     r->title = nullptr;
 
-    r->flags = flags;
+    // WF_OPEN records the slot's own state; only open_window may set it, so
+    // that it always agrees with open_count and the stacking order.
+    r->flags = flags & ~WF_OPEN;
     r->top = top;
     r->left = left;
     r->bottom = bottom;

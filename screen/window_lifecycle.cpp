@@ -17,7 +17,10 @@ static void stack_on_top(int16_t number) {
     raise_window(number);
 }
 
+// A visible window that never reached the stacking order (its flags set by
+// hand) must not lower the count.
 static void take_off_stack(int16_t number) {
+    if (!is_stacked(number)) return;
     unstack_window(number);
     --stacked_count;
 }
@@ -65,7 +68,7 @@ int16_t close_window(int16_t number) {
             if (number == current_window) select_window(stacking_order[stacked_count]);
             else update_cursor(current_window);
         }
-    } else if (is_stacked(number)) {
+    } else {
         take_off_stack(number);
     }
     --open_count;

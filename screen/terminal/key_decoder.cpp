@@ -203,6 +203,7 @@ void KeyDecoder::feed_ground(uint8_t byte, std::deque<int>& out) {
     } else if (byte >= 0xC2 && byte <= 0xF4) {
         continuation_left_ = byte >= 0xF0 ? 3 : byte >= 0xE0 ? 2 : 1;
         code_point_ = byte & (0x3F >> continuation_left_);
+        shortest_form_ = continuation_left_ == 1 ? 0x80 : continuation_left_ == 2 ? 0x800 : 0x10000;
         state_ = State::Utf8;
     }
     // Stray continuation bytes and invalid leads are dropped.
@@ -216,7 +217,8 @@ void KeyDecoder::feed_utf8(uint8_t byte, std::deque<int>& out) {
     code_point_ = (code_point_ << 6) | (byte & 0x3F);
     if (--continuation_left_ == 0) {
         state_ = State::Ground;
-        text_key(static_cast<long>(code_point_), 0, out);
+        // An overlong form (E0 80 9B for Esc) would smuggle control keys in.
+        if (code_point_ >= shortest_form_) text_key(static_cast<long>(code_point_), 0, out);
     }
 }
 

@@ -30,4 +30,5 @@ private:
     std::string params_;       // parameter bytes of the sequence so far
     char32_t code_point_ = 0;  // UTF-8 character being assembled
     int continuation_left_ = 0;
+    char32_t shortest_form_ = 0;  // least code point its length may encode
 };

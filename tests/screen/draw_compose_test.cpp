@@ -70,6 +70,19 @@ TEST_F(Compose, CellUncoveredOnlyOutsideHigherVisibleWindows) {
     EXPECT_EQ(cell_is_uncovered(low, 12, 25), 1);
 }
 
+TEST_F(Compose, CoveredCellsEndAtEachEdgeOfTheHigherWindow) {
+    const int16_t low = create_window(2, 2, 22, 77, nullptr);
+    create_window(10, 20, 20, 60, nullptr);
+    struct { const char* edge; int16_t row, col; int16_t uncovered; } cells[] = {
+        {"top, inside", 10, 40, 0},    {"top, outside", 9, 40, 1},
+        {"bottom, inside", 20, 40, 0}, {"bottom, outside", 21, 40, 1},
+        {"left, inside", 15, 20, 0},   {"left, outside", 15, 19, 1},
+        {"right, inside", 15, 60, 0},  {"right, outside", 15, 61, 1},
+    };
+    for (const auto& cell : cells)
+        EXPECT_EQ(cell_is_uncovered(low, cell.row, cell.col), cell.uncovered) << cell.edge;
+}
+
 TEST_F(Compose, RestoreBackgroundCoversTheOuterRectangleOnly) {
     int16_t n = create_window(5, 5, 15, 40, nullptr);
     create_window(0, 50, 3, 79, nullptr);

@@ -102,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnknownSequences,
                                            SwallowCase{"alt punctuation", "\033!"},
                                            SwallowCase{"overlong", "\033[11111111111111111111111111111111111111~"},
                                            SwallowCase{"stray continuation", "\x80"},
-                                           SwallowCase{"broken UTF-8", "\xc3"}));
+                                           SwallowCase{"broken UTF-8", "\xc3"},
+                                           SwallowCase{"overlong Esc", "\xe0\x80\x9b"},
+                                           SwallowCase{"overlong Enter", "\xe0\x80\x8d"},
+                                           SwallowCase{"overlong Ctrl-At", "\xe0\x80\x80"},
+                                           SwallowCase{"overlong two-byte Esc", "\xc0\x9b"},
+                                           SwallowCase{"overlong three-byte e acute", "\xe0\x83\xa9"},
+                                           SwallowCase{"overlong four-byte Esc", "\xf0\x80\x80\x9b"},
+                                           SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}));
 
 TEST(KeyDecoderPause, ALoneEscIsTheEscKey) {
     EXPECT_EQ(decode("\033", true), std::vector<int>{27});
