@@ -23,9 +23,17 @@ char* format_double_text(char* text, double value, int16_t decimals);
 // all '*' when it does not fit.
 char* justify_number(char* text, char* number, int16_t decimals);
 
-// Copies every edit text of the form back into its variable.
+// An edit text of '*' only marks a value its field cannot show: too wide,
+// negative where the picture has no '-', or not a finite number.
+char* fill_stars(char* text);
+int16_t is_star_text(const char* text);
+
+// Copies every edit text of the form back into its variable, except those of
+// fields that keep their variable (see Field::keeps_variable).
 void store_form_values(Form* form);
 int16_t scan_number(const char* text, void* variable, uint16_t flags);
+// 1 when the text reads back as exactly the variable's value.
+int16_t text_holds_value(const char* text, const void* variable, uint16_t flags);
 
 char* make_picture(const char* text, char c);
 int16_t has_digit_slots(const char* picture);

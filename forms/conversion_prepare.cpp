@@ -1,4 +1,5 @@
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "forms/conversion.h"
@@ -64,6 +65,7 @@ int16_t prepare_number_field(Field* field)
         return -1;
     field->numeric = has_digit_slots(field->work_picture);
     field->display_width = 99;
+    field->keeps_variable = !text_holds_value(field->text, field->variable, field->flags);
     return 0;
 }
 
@@ -90,11 +92,19 @@ int16_t make_number_text(void* variable, const char* picture, char** text,
         return -1;
     }
 
-    if (flags & FF_INT)
-        format_int_text(*text, *static_cast<const int16_t*>(variable));
-    else if (flags & FF_DOUBLE)
-        format_double_text(*text, *static_cast<const double*>(variable),
-                           decimals_of(*work_picture));
+    bool negative = false;
+    if (flags & FF_INT) {
+        const int16_t value = *static_cast<const int16_t*>(variable);
+        format_int_text(*text, value);
+        negative = value < 0;
+    } else if (flags & FF_DOUBLE) {
+        const double value = *static_cast<const double*>(variable);
+        format_double_text(*text, value, decimals_of(*work_picture));
+        negative = value < 0;
+    }
+    // The display would drop the sign and show the magnitude.
+    if (negative && std::strchr(*work_picture, '-') == nullptr)
+        fill_stars(*text);
     return 0;
 }
 
@@ -102,13 +112,26 @@ int16_t make_number_text(void* variable, const char* picture, char** text,
 // point in an edit text is always the library's decimal_point.
 namespace {
 
+// A fraction-only picture has no room for the 0 before the point.
+void drop_zero_units(char* number)
+{
+    char* digits = number + (*number == '-' || *number == '+' ? 1 : 0);
+    if (digits[0] == '0' && digits[1] == static_cast<char>(decimal_point))
+        std::memmove(digits, digits + 1, std::strlen(digits));
+}
+
+} // namespace
+
 char* fill_stars(char* text)
 {
     std::memset(text, '*', std::strlen(text));
     return text;
 }
 
-} // namespace
+int16_t is_star_text(const char* text)
+{
+    return *text != '\0' && text[std::strspn(text, "*")] == '\0';
+}
 
 char* format_int_text(char* text, int16_t value)
 {
@@ -120,6 +143,8 @@ char* format_int_text(char* text, int16_t value)
 
 char* format_double_text(char* text, double value, int16_t decimals)
 {
+    if (!std::isfinite(value))
+        return fill_stars(text);
     char number[NUMBER_WORK_SIZE];
     const std::to_chars_result r = std::to_chars(number, number + NUMBER_WORK_SIZE - 1,
                                                  value, std::chars_format::fixed, 9);
@@ -141,11 +166,15 @@ char* justify_number(char* text, char* number, int16_t decimals)
         else if (std::strlen(point + 1) > static_cast<size_t>(decimals))
             point[decimals + 1] = '\0';
     }
-    const int16_t n = static_cast<int16_t>(std::strlen(text));
-    const int16_t m = static_cast<int16_t>(std::strlen(trim_trailing_blanks(number)));
+    const size_t n = std::strlen(text);
+    size_t m = std::strlen(trim_trailing_blanks(number));
+    if (m > n) {
+        drop_zero_units(number);
+        m = std::strlen(number);
+    }
     if (m > n)
         return fill_stars(text);
-    fill_blanks(text, static_cast<int16_t>(n + 1));
+    std::memset(text, ' ', n - m);
     std::memcpy(text + n - m, number, m);
     return text;
 }

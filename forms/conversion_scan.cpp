@@ -1,5 +1,6 @@
 // Edit texts are read with std::from_chars, which ignores the locale, after
 // the library's decimal_point has been turned into the '.' it expects.
+#include <cctype>
 #include <charconv>
 #include <cstring>
 #include <string>
@@ -49,10 +50,13 @@ bool scan_double(const char* text, double* value)
     }
     bool negative;
     const char* digits = after_sign(copy.c_str(), &negative);
+    // from_chars would also read "nan" and "inf", which no field can show.
+    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '.')
+        return false;
     double magnitude = 0;
     const std::from_chars_result r =
         std::from_chars(digits, copy.c_str() + copy.size(), magnitude);
-    if (r.ec != std::errc() || *digits == '-')
+    if (r.ec != std::errc())
         return false;
     *value = negative ? -magnitude : magnitude;
     return true;
@@ -84,9 +88,24 @@ void store_form_values(Form* form)
         return;
     }
     for (Field* field = form->first_field; field != nullptr; field = field->next) {
+        if (field->keeps_variable)
+            continue;
         if (field->flags & FF_TEXT)
             std::strcpy(static_cast<char*>(field->variable), field->text);
         else
             scan_number(field->text, field->variable, field->flags);
     }
+}
+
+int16_t text_holds_value(const char* text, const void* variable, uint16_t flags)
+{
+    if (flags & FF_INT) {
+        int16_t value;
+        return scan_int(text, &value) && value == *static_cast<const int16_t*>(variable);
+    }
+    if (flags & FF_DOUBLE) {
+        double value;
+        return scan_double(text, &value) && value == *static_cast<const double*>(variable);
+    }
+    return 0;
 }

@@ -1,3 +1,4 @@
+#include <cstddef>
 #include <cstring>
 #include "forms/field_display.h"
 #include "screen/screen.h"
@@ -30,7 +31,7 @@ void show_text_field(Field* field, int16_t window, int16_t attr, int16_t start)
     place_cursor_in(window, field->row, field->col);
     const char* picture = field->work_picture;
     char* text = field->text;
-    for (int16_t i = 0; picture[i] != '\0' && text[i] != '\0'; ++i) {
+    for (std::ptrdiff_t i = 0; picture[i] != '\0' && text[i] != '\0'; ++i) {
         if (!is_input_char(static_cast<unsigned char>(picture[i])))
             text[i] = picture[i];
         if (i < field->display_width)
@@ -48,21 +49,17 @@ void show_text_field(Field* field, int16_t window, int16_t attr, int16_t start)
 // one, zeros for blank fraction and units positions.
 void complete_numeric_text(char* text, const char* picture)
 {
-    const int16_t length = static_cast<int16_t>(std::strlen(text));
+    const std::ptrdiff_t length = static_cast<std::ptrdiff_t>(std::strlen(text));
     const char point = static_cast<char>(decimal_point);
-    const char* picture_point = std::strchr(picture, point);
-    const bool picture_has_point = picture_point != nullptr && *picture_point != '\0';
-    if (picture_has_point && std::strchr(text, point) == nullptr && is_blank(text)) {
-        const int16_t at = static_cast<int16_t>(length - 1 - std::strlen(picture_point + 1));
-        if (at >= 0)
-            text[at] = point;
-    }
+    const bool picture_has_point = std::strchr(picture, point) != nullptr;
+    if (picture_has_point && std::strchr(text, point) == nullptr && is_blank(text))
+        blank_numeric_text(text, picture);
 
     int16_t text_point, picture_index, sign_allowed;
     split_numeric(text, picture, &text_point, &picture_index, &sign_allowed);
 
     if (picture_has_point) {
-        int16_t i = static_cast<int16_t>(length - 1);
+        std::ptrdiff_t i = length - 1;
         for (; i >= 0 && text[i] != point; --i) {
             if (text[i] == ' ')
                 text[i] = '0';
@@ -77,6 +74,17 @@ void complete_numeric_text(char* text, const char* picture)
 }
 
 } // namespace
+
+void blank_numeric_text(char* text, const char* picture)
+{
+    const size_t length = std::strlen(text);
+    std::memset(text, ' ', length);
+    if (const char* point = std::strchr(picture, static_cast<char>(decimal_point))) {
+        const size_t from_end = std::strlen(point);
+        if (from_end <= length)
+            text[length - from_end] = *point;
+    }
+}
 
 int16_t show_field(Field* field, int16_t window, int16_t attr, int16_t start)
 {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include "forms/conversion.h"
 #include "forms/field_display.h"
 #include "screen/screen.h"
 
@@ -10,10 +12,10 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '-' || c == '+'; }
 bool is_digit_or_sign(char c) { return is_digit(c) || is_sign(c); }
 
-int16_t point_index(const char* s)
+std::ptrdiff_t point_offset(const char* s)
 {
     const char* point = std::strchr(s, static_cast<char>(decimal_point));
-    return static_cast<int16_t>(point != nullptr ? point - s : std::strlen(s));
+    return point != nullptr ? point - s : static_cast<std::ptrdiff_t>(std::strlen(s));
 }
 
 bool is_digit_position(char c)
@@ -26,8 +28,8 @@ bool is_digit_position(char c)
 int16_t split_numeric(char* text, const char* picture, int16_t* text_point,
                       int16_t* picture_point, int16_t* sign_allowed)
 {
-    *text_point = point_index(text);
-    *picture_point = point_index(picture);
+    *text_point = static_cast<int16_t>(point_offset(text));
+    *picture_point = static_cast<int16_t>(point_offset(picture));
     *sign_allowed = std::strchr(picture, '-') != nullptr;
     if (!*sign_allowed)
         if (char* minus = std::strchr(text, '-'))
@@ -35,19 +37,26 @@ int16_t split_numeric(char* text, const char* picture, int16_t* text_point,
     return picture[*picture_point] != '\0';
 }
 
+// Indexes are as wide as the strings, so no text length can wrap them.
 int16_t format_numeric(char* out, const char* text, const char* picture)
 {
-    const int16_t text_length = static_cast<int16_t>(std::strlen(text));
-    const int16_t picture_length = static_cast<int16_t>(std::strlen(picture));
+    using Index = std::ptrdiff_t;
+    const Index picture_length = static_cast<Index>(std::strlen(picture));
+    if (is_star_text(text)) {
+        std::memset(out, '*', picture_length);
+        out[picture_length] = '\0';
+        return 1;
+    }
+    const Index text_length = static_cast<Index>(std::strlen(text));
     // Reads past the end of the text see its terminator.
-    auto at = [&](int16_t index) { return index < text_length ? text[index] : '\0'; };
+    auto at = [&](Index index) { return index < text_length ? text[index] : '\0'; };
 
-    const int16_t i = point_index(text);
-    const int16_t j = point_index(picture);
-    int16_t t = static_cast<int16_t>(i - 1);
-    int16_t p = static_cast<int16_t>(j - 1);
+    const Index i = point_offset(text);
+    const Index j = point_offset(picture);
+    Index t = i - 1;
+    Index p = j - 1;
 
-    int16_t lowest = 0;
+    Index lowest = 0;
     char fill = ' ';
     bool repeat = true;
     if (picture[0] != '#' && picture[0] != '-') {
@@ -86,17 +95,17 @@ int16_t format_numeric(char* out, const char* text, const char* picture)
 
     if (p < lowest && ok) {
         out[0] = fill;
-        for (int16_t k = lowest; k < j; ++k)
+        for (Index k = lowest; k < j; ++k)
             out[k] = '*';
     } else {
-        for (int16_t k = p; k >= 0; --k)
+        for (Index k = p; k >= 0; --k)
             out[k] = (k == p || repeat) ? fill : ' ';
     }
 
-    int16_t o = j;
+    Index o = j;
     if (picture[j] != '\0') {
         out[o++] = static_cast<char>(decimal_point);
-        int16_t ti = text[i] != '\0' ? static_cast<int16_t>(i + 1) : i;
+        Index ti = text[i] != '\0' ? i + 1 : i;
         while (text[ti] != '\0' && picture[o] != '\0')
             out[o++] = text[ti++];
         while (picture[o] != '\0')

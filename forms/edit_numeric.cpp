@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "forms/conversion.h"
 #include "forms/editors.h"
 #include "forms/field_display.h"
 #include "screen/key_codes.h"
@@ -20,7 +21,8 @@ struct NumberEdit {
     int16_t entry_point;  // index of the text's decimal point on entry, or -1
     bool first_key;
     int16_t full;         // from the last show_numeric
-    bool typed;           // the text changed in this visit, so auto exit may end it
+    bool edited;          // the text changed in this visit: auto exit may end it,
+                          // and storing takes it
 };
 
 bool is_point_key(int16_t key) { return key == decimal_point || key == key_keypad_point; }
@@ -38,7 +40,7 @@ void cursor_to_units(const NumberEdit& e) {
 void redraw(NumberEdit& e) {
     const Field* f = e.field;
     e.full = show_numeric(f->row, f->col, e.text, e.picture, f->cur_attr);
-    e.typed = true;
+    e.edited = true;
     cursor_to_units(e);
 }
 
@@ -49,15 +51,19 @@ char* fraction_of(const NumberEdit& e) {
 
 int16_t fraction_col(const NumberEdit& e) { return e.field->col + e.picture_point + 1; }
 
-int16_t run_fraction(const NumberEdit& e) {
+int16_t run_fraction(NumberEdit& e, int16_t first_key = 0) {
     const Field* f = e.field;
-    return edit_fraction(f->row, fraction_col(e), fraction_of(e),
-                         e.picture + e.picture_point + (e.has_point ? 1 : 0), f->cur_attr,
-                         f->flags);
+    bool changed = false;
+    const int16_t key = enter_fraction(f->row, fraction_col(e), fraction_of(e), f->cur_attr,
+                                       f->flags, first_key, &changed);
+    if (changed) e.edited = true;
+    return key;
 }
 
+// A text of stars (a value the field could not show) gives way to a fresh
+// number at the first key that edits it, as clear-on-type would.
 bool clears_now(const NumberEdit& e) {
-    return e.first_key && (e.field->flags & FF_CLEAR_ON_TYPE);
+    return e.first_key && ((e.field->flags & FF_CLEAR_ON_TYPE) || is_star_text(e.text));
 }
 
 void clear_number(NumberEdit& e) {
@@ -66,6 +72,11 @@ void clear_number(NumberEdit& e) {
     show_field(e.field, 0, e.field->cur_attr, 0);
     split(e);
     e.full = 0;  // at most a 0 is left in the integer positions
+    e.edited = true;
+}
+
+void start_fresh_if_unshown(NumberEdit& e) {
+    if (is_star_text(e.text)) clear_number(e);
 }
 
 // Index of the first character of the integer part that is not a blank or a
@@ -86,9 +97,11 @@ bool point_key(NumberEdit& e, int16_t* result) {
         beep();
         return false;
     }
+    start_fresh_if_unshown(e);
     if (clears_now(e)) {
         for (char* c = fraction_of(e); *c != '\0'; ++c) *c = '0';
         print_at_attr(e.field->row, fraction_col(e), fraction_of(e), e.field->cur_attr);
+        e.edited = true;
     }
     const int16_t key = run_fraction(e);
     if (is_point_key(key)) {
@@ -100,6 +113,7 @@ bool point_key(NumberEdit& e, int16_t* result) {
 }
 
 void rub_out(NumberEdit& e) {
+    start_fresh_if_unshown(e);
     if (e.text_point > 0) {
         pop_digit(e.text, e.text_point);
         if (e.text[e.text_point - 1] == ' ') e.text[e.text_point - 1] = '0';
@@ -108,6 +122,10 @@ void rub_out(NumberEdit& e) {
 }
 
 void sign_key(NumberEdit& e, int16_t key) {
+    if (!e.sign_allowed && is_star_text(e.text)) {
+        beep();  // refused, so the stars stay
+        return;
+    }
     if (clears_now(e)) clear_number(e);
     int16_t i = 0;
     while (i < e.text_point && (e.text[i] == ' ' || e.text[i] == '0')) ++i;
@@ -141,27 +159,33 @@ bool digit_key(NumberEdit& e, int16_t key) {
     return true;
 }
 
-}  // namespace
-
-int16_t edit_numeric(Form* /*form*/, Field* field) {
-    if (!field || field->magic != FIELD_MAGIC) {
-        last_error = FORM_ERR_BAD_FIELD;
-        return 0;
+// The fraction-only editor of a picture that begins with the point. Stars
+// wait for a key that edits, which then goes into a fresh fraction.
+int16_t edit_fraction_only(NumberEdit& e) {
+    int16_t first_key = 0;
+    if (is_star_text(e.text)) {
+        for (;;) {
+            first_key = get_key();
+            if (is_point_key(first_key)) continue;
+            if (ends_fraction(first_key)) return first_key;
+            const bool edits = first_key == key_backspace || (first_key >= '0' && first_key <= '9');
+            if (edits && access_allows(e.field->flags & FF_ACCESS, ACCESS_EDIT)) break;
+            beep();
+        }
+        clear_number(e);
     }
-    NumberEdit e{field, field->text, field->work_picture, 0, 0, 0, false, -1, true, 0, false};
-    split(e);
-    const char* point = std::strchr(e.text, decimal_point);
-    if (point) e.entry_point = static_cast<int16_t>(point - e.text);
+    int16_t key;
+    do key = run_fraction(e, first_key), first_key = 0;
+    while (is_point_key(key));
+    return key;
+}
 
-    if (e.picture[0] == decimal_point) {
-        int16_t key;
-        do key = run_fraction(e); while (is_point_key(key));
-        return key;
-    }
+int16_t edit_calculator(NumberEdit& e) {
+    Field* field = e.field;
     e.full = show_numeric(field->row, field->col, e.text, e.picture, field->cur_attr);
     cursor_to_units(e);
     for (;;) {
-        if (e.typed && e.full && !e.has_point && (field->flags & FF_AUTO_EXIT)) return KC_ENTER;
+        if (e.edited && e.full && !e.has_point && (field->flags & FF_AUTO_EXIT)) return KC_ENTER;
         const int16_t key = get_key();
         if (ends_field_edit(key)) return key;
         if (!access_allows(field->flags & FF_ACCESS, ACCESS_EDIT)) {
@@ -183,4 +207,21 @@ int16_t edit_numeric(Form* /*form*/, Field* field) {
         }
         e.first_key = false;
     }
+}
+
+}  // namespace
+
+int16_t edit_numeric(Form* /*form*/, Field* field) {
+    if (!field || field->magic != FIELD_MAGIC) {
+        last_error = FORM_ERR_BAD_FIELD;
+        return 0;
+    }
+    NumberEdit e{field, field->text, field->work_picture, 0, 0, 0, false, -1, true, 0, false};
+    split(e);
+    const char* point = std::strchr(e.text, decimal_point);
+    if (point) e.entry_point = static_cast<int16_t>(point - e.text);
+
+    const int16_t key = e.picture[0] == decimal_point ? edit_fraction_only(e) : edit_calculator(e);
+    if (e.edited) field->keeps_variable = 0;
+    return key;
 }

@@ -18,6 +18,12 @@ int16_t edit_numeric(Form* form, Field* field);
 // argument is not used.
 int16_t edit_fraction(int16_t row, int16_t col, char* fraction,
                       const char* fraction_picture, int16_t attr, uint16_t flags);
+// As edit_fraction, taking first_key (when not 0) before reading any, and
+// setting *changed once a key went into the fraction.
+int16_t enter_fraction(int16_t row, int16_t col, char* fraction, int16_t attr, uint16_t flags,
+                       int16_t first_key, bool* changed);
+// The keys that end the fraction entry, the point keys among them.
+bool ends_fraction(int16_t key);
 
 // First and last input positions over the shorter of text and picture; the
 // cursor starts on the first. All three are -1 when there is none.

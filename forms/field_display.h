@@ -16,6 +16,9 @@ int16_t show_field(Field* field, int16_t window, int16_t attr, int16_t start);
 void show_field_text(int16_t window, int16_t row, int16_t col, const char* text,
                      int16_t start, int16_t count, int16_t attr);
 
+// Blanks a numeric edit text, keeping a point where the picture has one, at
+// the same distance from the end.
+void blank_numeric_text(char* text, const char* picture);
 // Finds the decimal points of text and picture and blanks a '-' the picture
 // does not allow. Returns 1 when the picture has a decimal point.
 int16_t split_numeric(char* text, const char* picture, int16_t* text_point,

@@ -87,6 +87,9 @@ struct Field {
     int16_t numeric;
     int16_t display_width;
     int16_t window;
+    // 1 while storing leaves the variable alone: the edit text could not hold
+    // the variable's exact value and has not been edited since.
+    int16_t keeps_variable;
 };
 
 struct ChoiceItem {

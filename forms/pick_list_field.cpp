@@ -1,5 +1,7 @@
 #include <cstring>
 
+#include "forms/conversion.h"
+#include "forms/field_display.h"
 #include "forms/pick_list.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
@@ -8,7 +10,10 @@ namespace {
 
 void store_code(Field* field, const char* code) {
     if (!code) code = "";
+    field->keeps_variable = 0;
     if (!(field->flags & FF_TEXT)) {
+        // Stars held no number; the code goes into a fresh one.
+        if (is_star_text(field->text)) blank_numeric_text(field->text, field->work_picture);
         put_choice_code(field->text, code);
         return;
     }

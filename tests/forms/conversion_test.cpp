@@ -1,4 +1,5 @@
 #include <clocale>
+#include <limits>
 #include <cstring>
 #include <string>
 #include <gtest/gtest.h>
@@ -92,7 +93,9 @@ TEST_F(Conversion, IntegersAreRightJustifiedInTheirPicture)
         {42, "", blanks(4) + "42"},
         {1000, "##", "**"},
         {-17, "-####", "  -17"},
-        {-32768, nullptr, "-32768"},
+        {-32768, "-#####", "-32768"},
+        {-5, nullptr, "******"},
+        {-5, "####", "****"},
         {0, "####", "   0"},
         {7, "#,###", "    7"},
     };
@@ -118,10 +121,21 @@ TEST_F(Conversion, DoublesAreCutToThePictureDecimalsNeverRounded)
         {3.14159, "###.##", "  3.14"},
         {2.999999999, "###.##", "  2.99"},
         {3.75, nullptr, blanks(19) + "3"},
-        {-1.5, "###.#", " -1.5"},
+        {-1.5, "-##.#", " -1.5"},
         {-0.25, "-#.##", "-0.25"},
         {12345.0, "##.##", "*****"},
-        {0.5, ".##", "***"},
+        // no '-' in the picture: the display could not show the sign
+        {-1.5, "###.#", "*****"},
+        {-3.75, nullptr, std::string(20, '*')},
+        // a 0 before the point goes where the picture has no room for it
+        {0.5, ".##", ".50"},
+        {0.0, ".##", ".00"},
+        {-0.25, "-.##", "-.25"},
+        {1.5, ".##", "***"},
+        {0.5, "#.##", "0.50"},
+        {std::numeric_limits<double>::quiet_NaN(), "###.##", "******"},
+        {std::numeric_limits<double>::infinity(), nullptr, std::string(20, '*')},
+        {-std::numeric_limits<double>::infinity(), "-####", "*****"},
         {1e60, "#####", "*****"},
         {-1e300, nullptr, std::string(20, '*')},
     };
@@ -246,6 +260,9 @@ TEST_F(Conversion, ScanningDoubles)
         {"      ", unchanged},
         {"abc", unchanged},
         {"***.**", unchanged},
+        {" nan5", unchanged},
+        {"-inf", unchanged},
+        {"infinity", unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -291,6 +308,47 @@ TEST_F(Conversion, StoringCopiesEveryEditTextBack)
     std::strcpy(whole.field.text, "    ");
     store_form_values(form);
     EXPECT_EQ(count, -12);
+    lib_free(form);
+}
+
+TEST_F(Conversion, FieldWhoseTextIsNotItsValueKeepsItsVariable)
+{
+    struct Case {
+        double value;
+        const char* picture;
+        int16_t keeps;
+    };
+    const Case cases[] = {
+        {3.14, "###.##", 0},
+        {0.1, "#.#", 0},
+        {1e19, nullptr, 0},
+        {3.14159, "###.##", 1},   // cut
+        {1.0 / 3, "#.#########", 1},
+        {3.75, nullptr, 1},       // no decimals in the made picture
+        {1e20, nullptr, 1},       // stars
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        double variable = c.value;
+        PreparedField f(&variable, c.picture, FF_DOUBLE);
+        EXPECT_EQ(f.field.keeps_variable, c.keeps);
+    }
+    int16_t fits = 42, too_wide = 1000;
+    EXPECT_EQ(PreparedField(&fits, "###", FF_INT).field.keeps_variable, 0);
+    EXPECT_EQ(PreparedField(&too_wide, "##", FF_INT).field.keeps_variable, 1);
+    char name[] = "A";
+    EXPECT_EQ(PreparedField(name, nullptr, FF_TEXT).field.keeps_variable, 0);
+
+    Form* form = new_form(nullptr);
+    ASSERT_NE(form, nullptr);
+    double rate = 3.14159;
+    PreparedField real(&rate, "###.##", FF_DOUBLE);
+    form->first_field = form->last_field = &real.field;
+    store_form_values(form);
+    EXPECT_EQ(rate, 3.14159);
+    real.field.keeps_variable = 0;  // as an edit leaves it
+    store_form_values(form);
+    EXPECT_EQ(rate, 3.14);
     lib_free(form);
 }
 

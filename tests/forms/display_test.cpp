@@ -40,6 +40,11 @@ TEST(FormatNumeric, PicturesShapeTheNumber)
         {"###.##", "  7", "  7.00", 0},
         {"####", "0012", "0012", 0},
         {"", "", "", 1},
+        // the stars of a value the field cannot show cover the whole field
+        {"##", "**", "**", 1},
+        {"###.##", "******", "******", 1},
+        {"$####.##", "********", "********", 1},
+        {".##", "***", "***", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.picture) + " <- " + c.text);
@@ -55,6 +60,21 @@ TEST(FormatNumeric, FractionOfATextWithoutPicturePointIsNotShown)
     char out[NUMERIC_DISPLAY_SIZE];
     format_numeric(out, "  12.5", "####");
     EXPECT_EQ(std::strlen(out), 4u);
+}
+
+TEST(FormatNumeric, TextLongerThanAnyShortIndexIsFormatted)
+{
+    // A 16-bit index wrapped here and read before the text.
+    for (size_t length : {size_t(32768), size_t(40000), size_t(65537)}) {
+        SCOPED_TRACE(length);
+        std::string digits(length, '7');
+        char out[NUMERIC_DISPLAY_SIZE];
+        EXPECT_EQ(format_numeric(out, digits.c_str(), "##,###"), 1);
+        EXPECT_STREQ(out, "******");
+        std::string number = std::string(length, ' ') + "12.5";
+        EXPECT_EQ(format_numeric(out, number.c_str(), "###.##"), 0);
+        EXPECT_STREQ(out, " 12.50");
+    }
 }
 
 TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow)
