@@ -245,6 +245,14 @@ TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {
     EXPECT_STREQ("    5", field->text);
 }
 
+TEST_F(EditorTest, FractionEntryOnItsOwnFillsFromItsLastDigit) {
+    char fraction[] = "5 ";
+    keys({'7', '9', KC_PGDN});
+    EXPECT_EQ(KC_PGDN, edit_fraction(ROW, COL, fraction, "##", 0x07, 0));
+    EXPECT_STREQ("57", fraction) << "the blank became a 0 that the 7 took; the 9 found no room";
+    EXPECT_EQ("57", screen_text(ROW, COL, COL + 1));
+}
+
 TEST(EditorHelpers, CharFits) {
     struct { int16_t key; int16_t picture; int16_t fits; } cases[] = {
         {'5', '9', 1}, {'a', '9', 0}, {'a', 'A', 1}, {'Z', 'a', 1}, {'1', 'A', 0},
