@@ -87,6 +87,10 @@ int16_t run_keys(Popup& p, ChoiceItem** picked) {
 }  // namespace
 
 int16_t pick_from_list(ChoiceItem* list, ChoiceItem** picked) {
+    return pick_from_list_at(list, nullptr, picked);
+}
+
+int16_t pick_from_list_at(ChoiceItem* list, const ChoiceItem* start, ChoiceItem** picked) {
     if (!list || list->magic != CHOICE_ITEM_MAGIC) {
         last_error = FORM_ERR_NOT_CHOICE_LIST;
         return refuse(picked);
@@ -94,11 +98,13 @@ int16_t pick_from_list(ChoiceItem* list, ChoiceItem** picked) {
     const ListHeader header = read_list_header(list->name ? list->name : "");
     int count = 0;
     int width = static_cast<int>(std::strlen(header.title));
+    int initial = header.initial;
     for (const ChoiceItem* item = list->next; item; item = item->next) {
         ++count;
         width = std::max(width, static_cast<int>(std::strlen(item->name)));
+        if (item == start) initial = count;
     }
-    if (count == 0 || header.initial < 1 || header.initial > count) {
+    if (count == 0 || initial < 1 || initial > count) {
         last_error = FORM_ERR_NO_SUCH_CHOICE;
         return refuse(picked);
     }
@@ -121,7 +127,7 @@ int16_t pick_from_list(ChoiceItem* list, ChoiceItem** picked) {
     const WindowRecord* record = get_window_record(window);
     Popup p{list, window, static_cast<int16_t>(count), static_cast<int16_t>(width),
             window_interior_rows(window), record->active_field_attr, record->text_attr,
-            b == 0, header.initial};
+            b == 0, static_cast<int16_t>(initial)};
     *picked = entry(list, p.current);
     show_window(window);
     const int16_t result = run_keys(p, picked);

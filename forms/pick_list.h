@@ -30,6 +30,9 @@ ListHeader read_list_header(const char* header);
 // Shows the popup and runs its keys. *picked always holds the current
 // entry's item (null with PICK_NO_POPUP).
 int16_t pick_from_list(ChoiceItem* list, ChoiceItem** picked);
+// The same, opening on `start` when it is one of the list's entries, else on
+// the header's initial entry.
+int16_t pick_from_list_at(ChoiceItem* list, const ChoiceItem* start, ChoiceItem** picked);
 void paint_list_row(int16_t window, int16_t row, int16_t col, int16_t attr, int16_t count);
 // Writes a code into a numeric edit text, aligned at the decimal point.
 int16_t put_choice_code(char* text, const char* code);

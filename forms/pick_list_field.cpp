@@ -8,16 +8,59 @@
 
 namespace {
 
-void store_code(Field* field, const char* code) {
-    if (!code) code = "";
-    field->keeps_variable = 0;
-    if (!(field->flags & FF_TEXT)) {
-        // Stars held no number; the code goes into a fresh one.
-        if (is_star_text(field->text)) blank_numeric_text(field->text, field->work_picture);
-        put_choice_code(field->text, code);
-        return;
+int16_t point_or_end(const char* s) {
+    const char* point = std::strchr(s, decimal_point);
+    return static_cast<int16_t>(point ? point - s : std::strlen(s));
+}
+
+// Calls put(position, character) for every position of the numeric `text`
+// that storing `code` sets; the text itself is only read.
+template <typename Put>
+void place_numeric_code(const char* text, const char* code, Put put) {
+    const int16_t length = static_cast<int16_t>(std::strlen(text));
+    const int16_t text_point = point_or_end(text);
+    const int16_t code_point = point_or_end(code);
+    if (text_point < length) {
+        const char* from = code[code_point] != '\0' ? code + code_point + 1 : "";
+        for (int16_t t = text_point + 1; t < length; ++t) put(t, *from != '\0' ? *from++ : '0');
     }
-    for (char* to = field->text; *to != '\0'; ++to) *to = *code != '\0' ? *code++ : ' ';
+    int16_t t = text_point - 1;
+    for (int16_t c = code_point - 1; t >= 0 && c >= 0; --t, --c) put(t, code[c]);
+    for (; t >= 0; --t) put(t, ' ');
+}
+
+// The same for a field: a text field gets the code from its first position,
+// cut or padded with blanks to the text's length.
+template <typename Put>
+void place_code(const Field* field, const char* code, Put put) {
+    if (!code) code = "";
+    if (!(field->flags & FF_TEXT)) return place_numeric_code(field->text, code, put);
+    for (int16_t t = 0; field->text[t] != '\0'; ++t) put(t, *code != '\0' ? *code++ : ' ');
+}
+
+void store_code(Field* field, const char* code) {
+    field->keeps_variable = 0;
+    // Stars held no number; the code goes into a fresh one.
+    if (!(field->flags & FF_TEXT) && is_star_text(field->text))
+        blank_numeric_text(field->text, field->work_picture);
+    char* text = field->text;
+    place_code(field, code, [text](int16_t t, char c) { text[t] = c; });
+}
+
+// True when storing `code` would leave the field's edit text as it is.
+bool holds_code(const Field* field, const char* code) {
+    bool same = true;
+    place_code(field, code, [&same, field](int16_t t, char c) { same = same && field->text[t] == c; });
+    return same;
+}
+
+// The first entry whose code, stored into the field, gives its edit text as
+// it stands, so that taking the highlighted entry keeps the value.
+const ChoiceItem* entry_of_current_value(const Field* field) {
+    if (field->choices->magic != CHOICE_ITEM_MAGIC) return nullptr;  // refused by the popup
+    for (const ChoiceItem* item = field->choices->next; item; item = item->next)
+        if (holds_code(field, item->code)) return item;
+    return nullptr;
 }
 
 }  // namespace
@@ -26,7 +69,7 @@ bool pick_field_choice(Field* field, int16_t* key) {
     const bool choice_only = (field->flags & FF_CHOICE_ONLY) != 0;
     for (;;) {
         ChoiceItem* picked = nullptr;
-        const int16_t result = pick_from_list(field->choices, &picked);
+        const int16_t result = pick_from_list_at(field->choices, entry_of_current_value(field), &picked);
         if (result > 0) {
             store_code(field, picked->code);
             *key = KC_ENTER;
@@ -49,25 +92,7 @@ bool pick_field_choice(Field* field, int16_t* key) {
     }
 }
 
-namespace {
-
-int16_t point_or_end(const char* s) {
-    const char* point = std::strchr(s, decimal_point);
-    return static_cast<int16_t>(point ? point - s : std::strlen(s));
-}
-
-}  // namespace
-
 int16_t put_choice_code(char* text, const char* code) {
-    const int16_t text_point = point_or_end(text);
-    const int16_t code_point = point_or_end(code);
-    if (text[text_point] != '\0') {
-        const char* from = code[code_point] != '\0' ? code + code_point + 1 : "";
-        for (char* to = text + text_point + 1; *to != '\0'; ++to)
-            *to = *from != '\0' ? *from++ : '0';
-    }
-    int16_t t = text_point - 1;
-    for (int16_t c = code_point - 1; t >= 0 && c >= 0; --t, --c) text[t] = code[c];
-    for (; t >= 0; --t) text[t] = ' ';
+    place_numeric_code(text, code, [text](int16_t t, char c) { text[t] = c; });
     return 0;
 }

@@ -105,12 +105,12 @@ TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
     EXPECT_EQ(1, key_queue_count) << "the form ends after the eleventh field";
     EXPECT_EQ(nullptr, default_form->first_field) << "read_fields releases the fields";
     EXPECT_STREQ("U", settings.direction);
-    EXPECT_STREQ("X", settings.protocol);
+    EXPECT_STREQ("F", settings.protocol) << "one step from the stored O";
     EXPECT_EQ(padded("listmule.scr"), settings.script_name);
     EXPECT_EQ(padded("\\DOWNLOAD"), settings.download_dir);
     EXPECT_STREQ("N", settings.old_pcboard);
     EXPECT_EQ('U', memory_char_at(2, 44)) << "field at row 1, column 43 of the bordered window";
-    EXPECT_EQ('X', memory_char_at(10, 23));
+    EXPECT_EQ('F', memory_char_at(10, 23));
 }
 
 TEST_F(FormReaderTest, SettingsFormLeftWithEscapeStoresNothing) {

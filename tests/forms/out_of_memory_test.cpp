@@ -411,11 +411,11 @@ TEST_F(FormsOutOfMemory, ChoiceFieldWhosePopupCannotBeMadeIsPassedOverOrTyped) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        char protocol[] = "Z";
+        char protocol[] = "Q";  // no entry's code: the popup opens on the first
         const auto clean = fail_each_allocation<int16_t>(
             [&] {
                 fresh(true);
-                std::strcpy(protocol, "Z");
+                std::strcpy(protocol, "Q");
                 own = new_form("settings");
                 ASSERT_EQ(define_form_field_ex(own, USE_DEFAULT, 9, 22, protocol, "", nullptr,
                                                nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
@@ -428,7 +428,7 @@ TEST_F(FormsOutOfMemory, ChoiceFieldWhosePopupCannotBeMadeIsPassedOverOrTyped) {
             [&] { return read_form(own); },
             [&](int32_t, int16_t result) {
                 EXPECT_EQ(result, KC_ENTER);
-                EXPECT_STREQ(protocol, "Z");
+                EXPECT_STREQ(protocol, "Q");
                 EXPECT_EQ(open_count, 1) << "no popup left behind";
                 EXPECT_EQ(current_window, 1);
             });

@@ -279,6 +279,43 @@ TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
     EXPECT_STREQ("ab", variable) << "stored only with the form";
 }
 
+TEST_F(PickListTest, PopupOpensOnTheEntryOfTheFieldsValue) {
+    ChoiceItem* protocols = list_of(protocol_list);
+    for (const char* const* pair = protocol_list + 2; *pair; pair += 2) {
+        char variable[2];
+        std::strcpy(variable, pair[1]);
+        Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, protocols);
+        keys({KC_ENTER});
+        EXPECT_EQ(KC_ENTER, read_field(form, field));
+        EXPECT_STREQ(pair[1], field->text) << "Enter keeps " << pair[0];
+    }
+    struct { const char* header; const char* value; const char* after_enter; } cases[] = {
+        {"0 0 999 T", "2 ", "2 "},    // the code as the field holds it, blank-padded
+        {"0 0 999 T", "2x", "1 "},    // no entry's code: the initial entry
+        {"0 0 999 3 T", "9 ", "3 "},
+        {"0 0 999 3 T", "1 ", "1 "},  // the value's entry wins over the header's
+    };
+    for (const auto& c : cases) {
+        char variable[3];
+        std::strcpy(variable, c.value);
+        Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, numbered_list(c.header, 4));
+        keys({KC_ENTER});
+        EXPECT_EQ(KC_ENTER, read_field(form, field));
+        EXPECT_STREQ(c.after_enter, field->text) << c.header << " over " << c.value;
+    }
+}
+
+TEST_F(PickListTest, NumberFieldOpensOnTheEntryOfItsValue) {
+    const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
+    double amount = 12.5;
+    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
+                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
+                                      list_of(amounts), nullptr, nullptr));
+    keys({KC_ENTER});
+    EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
+    EXPECT_STREQ(" 12.50", form->last_field->text);
+}
+
 TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
@@ -304,7 +341,7 @@ TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
     later_keys = {KC_PGDN, KC_ENTER};
     idle_hook = type_later;
     EXPECT_EQ(KC_ENTER, read_field(form, field));
-    EXPECT_STREQ("X", field->text) << "one step from the initial entry of a new popup";
+    EXPECT_STREQ("F", field->text) << "one step from the value's entry in a new popup";
     EXPECT_EQ(0, memory_chars_left());
 }
 
@@ -315,7 +352,7 @@ TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
     later_keys = {KC_PGDN, KC_PGDN, KC_ENTER};
     idle_hook = type_later;
     EXPECT_EQ(KC_ENTER, read_field(form, field));
-    EXPECT_STREQ("C", field->text);
+    EXPECT_STREQ("B", field->text) << "two steps from the value's entry";
 }
 
 TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {

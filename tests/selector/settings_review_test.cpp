@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         FormCase{"CtrlEnterAcceptsTheDefaults", {KC_CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
                  {"F0002", "DIAL", "UPLOAD"}, true},
-        // The popup starts on its first entry; Down leaves it without a pick.
-        FormCase{"EnterThroughEveryField", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN} + times(KC_ENTER, 6),
+        // The popup opens on the stored protocol, so Enter there keeps it.
+        FormCase{"EnterThroughEveryField", times(KC_ENTER, 11),
                  "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true},
         FormCase{"DirectionU", typed("U") + std::vector<int>{KC_CTRL_ENTER}, "listmule.scr",
                  {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"",
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {"Downloading"}, true},
         FormCase{"OtherScriptName", std::vector<int>{KC_ENTER} + typed("other.scr") + times(KC_DEL, 3) + std::vector<int>{KC_CTRL_ENTER},
                  "OTHER.SCR", DEFAULT_BLOCKS, {}, true},
-        FormCase{"ProtocolPickedInThePopup", times(KC_ENTER, 4) + times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
+        FormCase{"ProtocolPickedInThePopup", times(KC_ENTER, 4) + times(KC_PGDN, 4) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
                  "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true},
         FormCase{"NoListFile", std::vector<int>{KC_ENTER, KC_ENTER} + typed("n") + std::vector<int>{KC_CTRL_ENTER},
                  "listmule.scr", DEFAULT_BLOCKS, {}, false},
