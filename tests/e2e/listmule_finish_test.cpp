@@ -245,7 +245,7 @@ TEST(ListmuleFinish, FormChangesOnlyThisRunsScript) {
     keys(t, times(VTERM_KEY_ENTER, 3));
     EXPECT_TRUE(t.row_contains(10, "Use <PGUP> and <PGDN> to select")) << t.dump();
     EXPECT_EQ(t.text(11, 11, 5), "ASCII");
-    keys(t, times(VTERM_KEY_PAGEDOWN, 8));
+    keys(t, times(VTERM_KEY_PAGEDOWN, 4));  // from the stored O
     EXPECT_EQ(t.text(19, 11, 21), "Zmodem (DSZ/Vellanor)");
     EXPECT_NE(pc_attribute_of(t.cell(19, 11)), pc_attribute_of(t.cell(18, 11))) << "the highlighted entry";
     finish(t, times(VTERM_KEY_ENTER, 7));

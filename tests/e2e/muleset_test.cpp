@@ -81,7 +81,7 @@ TEST(Muleset, EditedNamesDirectoryAndPickedProtocolAreStored) {
     press(t, VTERM_KEY_ENTER, 3);       // past the list question and name
     ASSERT_TRUE(t.wait_text(10, POPUP_TITLE)) << t.failure();
     ASSERT_TRUE(t.wait_idle()) << t.failure();
-    press(t, VTERM_KEY_PAGEDOWN, 8);    // from ASCII down to Zmodem
+    press(t, VTERM_KEY_PAGEDOWN, 4);    // from the stored O down to Zmodem
     press(t, VTERM_KEY_ENTER);
     ASSERT_TRUE(t.wait_text(10, "Transfer protocol ? Z", 3)) << t.failure();
     ASSERT_TRUE(t.wait_idle()) << t.failure();
