@@ -37,26 +37,36 @@ bool same_dos_name(const char *a, const std::string &b)
     return a[i] == '\0' && i == b.size();
 }
 
+// The entry of `dir` (with its trailing slash; empty for the current
+// directory) that `name` stands for.
+std::string dos_entry_name(const std::string &dir, const std::string &name)
+{
+    struct stat status;
+    if (name.empty() || name == "." || name == ".." || lstat((dir + name).c_str(), &status) == 0)
+        return name;
+    DIR *listing = opendir(dir.empty() ? "." : dir.c_str());
+    if (listing == nullptr)
+        return name;
+    std::string chosen;
+    while (const dirent *entry = readdir(listing)) {
+        if (same_dos_name(entry->d_name, name) && (chosen.empty() || chosen > entry->d_name))
+            chosen = entry->d_name;
+    }
+    closedir(listing);
+    return chosen.empty() ? name : chosen;
+}
+
 }  // namespace
 
 std::string find_dos_name(const std::string &path)
 {
-    struct stat status;
-    if (path.empty() || lstat(path.c_str(), &status) == 0)
-        return path;
-    std::size_t slash = path.rfind('/');
-    std::string prefix = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-    std::string base = path.substr(prefix.size());
-    if (base.empty())
-        return path;
-    DIR *dir = opendir(prefix.empty() ? "." : prefix.c_str());
-    if (dir == nullptr)
-        return path;
-    std::string chosen;
-    while (const dirent *entry = readdir(dir)) {
-        if (same_dos_name(entry->d_name, base) && (chosen.empty() || chosen > entry->d_name))
-            chosen = entry->d_name;
+    std::string found;
+    for (std::size_t start = 0;;) {
+        std::size_t slash = path.find('/', start);
+        found += dos_entry_name(found, path.substr(start, slash == std::string::npos ? slash : slash - start));
+        if (slash == std::string::npos)
+            return found;
+        found += '/';
+        start = slash + 1;
     }
-    closedir(dir);
-    return chosen.empty() ? path : prefix + chosen;
 }

@@ -14,9 +14,10 @@ std::string text_without_trailing_blanks(const char *text, std::size_t max_lengt
 // every backslash taken as a directory separator.
 std::string settings_name_to_path(const char *name, std::size_t max_length);
 
-// The existing file that `path` names when its last component is compared
-// without regard to case. An exact match wins; among several others the one
-// first in byte order is taken; with none the path is returned as given.
+// The existing file that `path` names when each of its components is
+// compared without regard to case. In each directory an exact match wins;
+// among several others the one first in byte order is taken; with none the
+// component stays as given, and so does the rest of the path.
 std::string find_dos_name(const std::string &path);
 
 // Reads a text file the way DOS text mode delivers it: CR LF and LF each end

@@ -7,12 +7,16 @@
 
 namespace {
 
-TEST(FindDosName, MatchesTheLastComponentWithoutRegardToCase)
+TEST(FindDosName, MatchesEveryComponentWithoutRegardToCase)
 {
     InScratchDir scratch;
-    std::filesystem::create_directory("sub");
-    for (const char *name : {"Report.TXT", "dup.txt", "DUP.TXT", "Dup.Txt", "sub/inner.X"})
+    std::filesystem::create_directories("sub/Deeper");
+    std::filesystem::create_directory("twin");
+    std::filesystem::create_directory("TWIN");
+    for (const char *name : {"Report.TXT", "dup.txt", "DUP.TXT", "Dup.Txt", "sub/inner.X", "sub/Deeper/end.scr",
+                             "twin/a", "TWIN/a"})
         write_file(name, name);
+    const std::string here = std::filesystem::current_path().string();
     const struct {
         const char *given;
         const char *found;
@@ -25,12 +29,22 @@ TEST(FindDosName, MatchesTheLastComponentWithoutRegardToCase)
         {"dUP.txt", "DUP.TXT"},         // several, none exact: first in byte order
         {"none.txt", "none.txt"},       // none: created as given
         {"sub/INNER.x", "sub/inner.X"},
-        {"SUB/inner.x", "SUB/inner.x"}, // only the last component is looked up
+        {"SUB/INNER.X", "sub/inner.X"}, // a directory the same way
+        {"SUB/DEEPER/END.SCR", "sub/Deeper/end.scr"},
+        {"SUB/X.SCR", "sub/X.SCR"},     // a new file in an existing directory
+        {"SUB/NONE/X.SCR", "sub/NONE/X.SCR"},
+        {"nodir/x.scr", "nodir/x.scr"},
+        {"twin/A", "twin/a"},           // several directories: the exact one
+        {"Twin/A", "TWIN/a"},
         {"./REPORT.txt", "./Report.TXT"},
+        {"Sub/../report.txt", "sub/../Report.TXT"},
+        {"SUB//INNER.X", "sub//inner.X"},
+        {"sub/", "sub/"},
         {"", ""},
     };
     for (const auto &c : cases)
         EXPECT_EQ(find_dos_name(c.given), c.found) << c.given;
+    EXPECT_EQ(find_dos_name(here + "/SUB/Inner.x"), here + "/sub/inner.X") << "from the root";
 }
 
 TEST(SettingsNames, LoseTrailingBlanksAndTakeBackslashesAsSeparators)
