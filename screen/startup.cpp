@@ -1,5 +1,7 @@
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
+#include <new>
 
 #include "screen/console.h"
 #include "screen/draw.h"
@@ -36,7 +38,20 @@ static void apply_adapter(int16_t adapter) {
     }
 }
 
+// Memory that runs out where nothing can go on without it ends the program
+// as a fatal error, with its message on a restored terminal, not as an abort.
+[[noreturn]] static void end_on_uncaught_exception() {
+    try {
+        if (std::exception_ptr uncaught = std::current_exception()) std::rethrow_exception(uncaught);
+    } catch (const std::bad_alloc&) {
+        fatal_error("Out of memory");
+    } catch (...) {
+    }
+    std::abort();
+}
+
 void start_windows(int16_t flag) {
+    std::set_terminate(end_on_uncaught_exception);
     if (const char* refusal = enter_full_screen()) fatal_error(refusal);
     define_base_window();
     apply_adapter(detect_adapter());

@@ -6,6 +6,7 @@
 #include <new>
 #include <sys/stat.h>
 
+#include "selector/memory_reserve.h"
 #include "selector/settings/dos_files.h"
 
 LineNode *line_list_head = nullptr;
@@ -62,6 +63,7 @@ void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
     while (!file_ended) {
         LineNode *node = new (std::nothrow) LineNode;
         if (node == nullptr) {
+            release_memory_reserve();  // the notice and all after it need room
             out_of_memory();
             break;
         }

@@ -4,6 +4,7 @@
 #include "forms/forms.h"
 #include "screen/screen.h"
 #include "selector/browse.h"
+#include "selector/memory_reserve.h"
 #include "selector/program_start.h"
 #include "selector/settings/settings_form.h"
 
@@ -124,7 +125,9 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     select_window(form_window);
     define_settings_form(settings, protocols, OLD_PCBOARD_LABEL);
     show_splash();
+    hold_memory_reserve();
     load_file_list(list_file, screen_out_of_memory_notice);
+    release_memory_reserve();  // also a list that just fitted leaves room
     set_program_keys();
     clear_window();
     show_status_line();

@@ -39,6 +39,7 @@ void print_line(int16_t row, const char* text) { print_at(row, 1, text); }
 
 void show_statistics() {
     select_window(statistics_window);
+    clear_window();  // a shorter figure would leave digits of the last one
     show_window(statistics_window);
     char line[64];
     print_line(1, "Statistics for Selected files:");

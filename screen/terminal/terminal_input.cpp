@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <deque>
 #include <poll.h>
 #include <unistd.h>
 
+#include "screen/terminal/escape_delay.h"
 #include "screen/terminal/key_decoder.h"
 #include "screen/terminal/terminal_screen.h"
 #include "screen/terminal/terminal_tty.h"
@@ -19,8 +21,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int ESCAPE = 27;
 // A sequence's bytes arrive together; a pause this long after an Esc means
-// the Esc key itself.
-constexpr std::chrono::milliseconds SEQUENCE_PAUSE(25);
+// the Esc key itself. A slow link may need longer, as the user can set.
+const std::chrono::milliseconds SEQUENCE_PAUSE(escape_delay_ms(std::getenv("ESCDELAY")));
 constexpr int FOREVER = -1;
 
 KeyDecoder decoder;

@@ -5,6 +5,7 @@
 #include <pty.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -161,6 +162,10 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
     size.ws_col = cols_;
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
+        if (options.address_space_kb > 0) {
+            const rlimit limit = {rlim_t(options.address_space_kb) * 1024, rlim_t(options.address_space_kb) * 1024};
+            setrlimit(RLIMIT_AS, &limit);
+        }
         if (chdir(working_dir_.c_str()) == 0) execve(program.c_str(), argv.data(), envp.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);

@@ -29,6 +29,7 @@ struct LaunchOptions {
     // Files put into the working directory before the program starts.
     std::vector<std::pair<std::string, std::string>> files;
     int deadline_ms = 20000;
+    long address_space_kb = 0;  // the program's RLIMIT_AS; 0 leaves it as it is
 };
 
 struct TermColour {
