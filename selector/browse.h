@@ -40,3 +40,8 @@ void page_up();
 void page_down();
 void toggle_mark();
 void show_help();
+
+// ESC on the browse screen: true when the program is to leave. With lines
+// marked it asks on the status line first; ESC or Y leaves, any other key
+// keeps the marks and goes back to the list.
+bool confirm_leaving();

@@ -21,7 +21,9 @@ int browse_list() {
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
         case KC_ENTER: return review_settings();
-        case KC_ESC: return leave_without_writing();
+        case KC_ESC:
+            if (confirm_leaving()) return leave_without_writing();
+            break;
         case KC_F1: show_help(); break;
         case KC_F2: show_statistics(); break;
         case KC_F3: search_backward(); break;

@@ -97,21 +97,25 @@ protected:
     }
 
     // Runs the program on `path` (none when empty) with the keys; the input
-    // then runs out, which reads as ESC. Returns the exit status and keeps
-    // what it wrote to standard output in `out_`.
+    // then runs out, which reads as ESC, and with lines marked answers the
+    // leave question as ESC too (that last key's snapshot is not kept).
+    // Returns the exit status and keeps what it wrote to standard output in
+    // `out_`.
     int run(const std::string& path, const std::vector<int>& keys, FILE* input = stdin) {
         for (int key : keys) memory_feed_key(key);
         std::string arg0 = "listmule", arg1 = path;
         char* argv[] = {arg0.data(), arg1.data(), nullptr};
         testing::internal::CaptureStdout();
         const int status = listmule_run(path.empty() ? 1 : 2, argv, input);
+        if (!snapshots().empty() && snapshots().back().text(24).rfind(" Leave without", 0) == 0)
+            snapshots().pop_back();
         std::fflush(stdout);
         out_ = testing::internal::GetCapturedStdout();
         return status;
     }
 
     // The screen when the i-th key was read; the last one is the ESC that
-    // ended the browse screen, i.e. the screen after all scripted keys.
+    // left the browse screen, i.e. the screen after all scripted keys.
     static std::vector<Snapshot>& snapshots() {
         static std::vector<Snapshot> all;
         return all;
