@@ -276,6 +276,8 @@ TEST(Listmule, EscapeEndsWithStatusOneWritingNothing) {
     t.send_key(VTERM_KEY_INS);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     t.send_key(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    t.send_key(VTERM_KEY_ESCAPE);  // the answer to the leave question, a line being marked
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 1);
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});

@@ -2,6 +2,10 @@
 // the move key.
 #include <unistd.h>
 
+#include <csignal>
+#include <new>
+#include <stdexcept>
+
 #include "window_test_fixture.h"
 
 namespace {
@@ -128,6 +132,23 @@ TEST_F(Startup, FatalErrorPrintsItsMessageAndExitsWithOne) {
             fatal_error("Invalid Video I/O Mode (ZV_VIO)");
         },
         testing::ExitedWithCode(1), "\nTERMINAL ERROR: Invalid Video I/O Mode \\(ZV_VIO\\)\n");
+}
+
+void run_out_of_memory() { throw std::bad_alloc(); }
+void fail_otherwise() { throw std::runtime_error("other"); }
+// Where nothing catches the exception, as at every allocation of the
+// programs after start-up.
+void uncaught(void (*thrower)()) noexcept { thrower(); }
+
+TEST_F(Startup, UncaughtOutOfMemoryIsAFatalErrorAndOtherExceptionsStillAbort) {
+    start_windows(1);
+    EXPECT_EXIT(
+        {
+            dup2(STDERR_FILENO, STDOUT_FILENO);
+            uncaught(run_out_of_memory);
+        },
+        testing::ExitedWithCode(1), "\nTERMINAL ERROR: Out of memory\n");
+    EXPECT_EXIT(uncaught(fail_otherwise), testing::KilledBySignal(SIGABRT), "");
 }
 
 TEST_F(Startup, MoveKeyIsSwappedAndTheOldOneReturned) {
