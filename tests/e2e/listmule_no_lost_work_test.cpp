@@ -8,6 +8,7 @@
 #include <chrono>
 #include <filesystem>
 
+#include "../support/address_sanitizer.h"
 #include "harness.h"
 #include "listmule_session.h"
 
@@ -77,14 +78,6 @@ TEST(ListmuleNoLostWork, StatisticsShowOnlyTheCurrentFigures) {
     for (int row = 17; row <= 20; ++row)
         EXPECT_EQ(statistics_row(t, row).substr(14), " 0 minutes, 0 seconds") << "row " << row;
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define UNDER_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 TEST(ListmuleNoLostWork, ListTooBigForMemoryStillEndsInAScript) {
 #ifdef UNDER_ADDRESS_SANITIZER

@@ -9,6 +9,7 @@
 
 #include "selector/selector.h"
 #include "selector_test_support.h"
+#include "tests/support/address_sanitizer.h"
 
 namespace {
 
@@ -146,14 +147,6 @@ TEST(LoadFileList, RealListsLoadLineForLine)
         EXPECT_EQ(load(bytes), split_at_crlf(bytes));
     }
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-#define UNDER_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define UNDER_ADDRESS_SANITIZER 1
-#endif
-#endif
 
 long address_space_in_use()
 {
