@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "screen/console.h"
+#include "selector/settings/script_values.h"
 
 namespace {
 
@@ -10,16 +11,6 @@ bool two_digits_up_to(const std::string& text, size_t at, int highest) {
     const char tens = text[at], units = text[at + 1];
     if (tens < '0' || tens > '9' || units < '0' || units > '9') return false;
     return (tens - '0') * 10 + (units - '0') <= highest;
-}
-
-// The entry goes between the double quotes of a script line, which a quote
-// would end early and a line end would split.
-bool fits_dial_line(const std::string& entry) {
-    for (char c : entry) {
-        const unsigned char byte = static_cast<unsigned char>(c);
-        if (c == '"' || byte < 32 || byte == 127) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -49,8 +40,8 @@ bool parse_command_line(int argc, char** argv, CommandLine& command_line) {
                            value.c_str());
             return false;
         }
-        if (dial && !fits_dial_line(value)) {
-            console_write("ListMule: Invalid dial entry: no double quotes or control characters\n");
+        if (dial && !is_script_dial_entry(value)) {
+            console_printf("ListMule: Invalid dial entry: %s\n", dial_entry_rule().c_str());
             return false;
         }
         (at ? command_line.start_time : command_line.dial_entry) = value;

@@ -22,4 +22,5 @@ void define_settings_form(SettingsRecord& record, ChoiceItem* protocols,
     define_labelled_field(17, LABEL_COL, "Perform a Status <L>ine or <W>indow transfer ? ", record.transfer_display, "A");
     define_labelled_field(19, LABEL_COL, "Automatic LOGOFF upon completion ? ", record.auto_logoff, "A");
     define_labelled_field(21, LABEL_COL, old_pcboard_label, record.old_pcboard, "A");
+    check_settings_form_values(record);
 }

@@ -18,3 +18,10 @@ ChoiceItem* build_protocol_list();
 // over its field (`reprint_protocol_code`).
 void define_settings_form(SettingsRecord& record, ChoiceItem* protocols,
                           const char* old_pcboard_label, bool reprint_protocol_code = false);
+
+// From now until the form ends, the form refuses to end (other than with
+// key_escape) while the protocol or a directory holds a value that cannot
+// stand in a script line: a message on the current window's bottom row
+// says why and the field is read again, with every other edit kept.
+// define_settings_form calls it.
+void check_settings_form_values(const SettingsRecord& record);
