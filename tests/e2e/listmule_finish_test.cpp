@@ -17,6 +17,7 @@ namespace {
 
 constexpr int HIGHLIGHT = 0x70;
 
+// The example script, without the DIAL line that no dial entry was given for.
 TEST(ListmuleFinish, WritesTheExampleScriptOfOneMarkedDownload) {
     Settings settings;
     settings.protocol = "Z";
@@ -30,7 +31,6 @@ TEST(ListmuleFinish, WritesTheExampleScriptOfOneMarkedDownload) {
     EXPECT_EQ(t.exit_status(), 0);
     const std::string expected = R"(
 ;***** QModem Script file produced by LISTMULE
-DIAL ""
 SCRIPT QM_PCB.SCR
 
 ; ***Code for Downloading FOO.ZIP ***
@@ -56,6 +56,7 @@ SEND "^M"
 WAITFOR "Command"
 SEND "g^M")";
     EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(expected));
+    EXPECT_NE(t.output().find("The script will not dial: give LISTMULE --dial ENTRY"), std::string::npos);
     // The list's final line end gave it an empty last line, which goes with
     // the marked line before it.
     EXPECT_EQ(t.read_file("LISTMULE.LST"), line + "\r\n\r\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "script_rules.h"
 
 // The settings file as MULESET writes it: the eleven fields in file order,
 // names padded with blanks to 39 characters.
@@ -63,14 +64,16 @@ inline std::string download_block(const std::string& name, int label, char proto
            (status_line ? "DOWNLD " : "DOWNLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
 }
 
-// The transfer line ends after the file name.
+// The refusals are cleared before the description goes out; the transfer
+// line ends after the file name.
 inline std::string upload_block(const std::string& name, int label, char protocol, const std::string& dir,
                          bool status_line, const std::string& description) {
     const std::string l = std::to_string(label);
     return "\n\n; *** Code for Uploading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
            ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"duplicates\" NEXT" + l +
            "\nWHEN \"exists\" NEXT" + l + "\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U " + name + " " +
-           protocol + "^M\"\nWAITFOR \"description\"\nSEND \"" + description + "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
+           protocol + "^M\"\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"" + description +
+           "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
            (status_line ? "UPLD " : "UPLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
 }
 
@@ -106,7 +109,8 @@ inline const VTermKey F4 = VTermKey(VTERM_KEY_FUNCTION(4));
 inline const std::vector<VTermKey> ACCEPT_FORM =
     times(VTERM_KEY_ENTER, 5) + std::vector<VTermKey>{VTERM_KEY_DOWN} + times(VTERM_KEY_ENTER, 6);
 
-// The last key ends the program.
+// The last key ends the program; every transfer script it left keeps the
+// terminal program's rules.
 inline void finish(TerminalSession& t, const std::vector<VTermKey>& form_keys) {
     for (size_t i = 0; i < form_keys.size(); ++i) {
         ASSERT_TRUE(t.running()) << "ended early\n" << t.dump();
@@ -116,6 +120,12 @@ inline void finish(TerminalSession& t, const std::vector<VTermKey>& form_keys) {
         }
     }
     ASSERT_TRUE(t.wait_exit()) << t.failure();
+    for (const std::string& name : t.files_in_working_dir()) {
+        const std::string text = t.read_file(name);
+        if (is_transfer_script(text)) {
+            EXPECT_EQ(script_rule_faults(text), std::vector<std::string>()) << name;
+        }
+    }
 }
 
 inline void search(TerminalSession& t, VTermKey key, const std::string& text) {

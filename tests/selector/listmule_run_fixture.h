@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
+#include "script_rules.h"
 #include "selector/browse.h"
 #include "selector/program_start.h"
 #include "selector_test_support.h"
@@ -111,7 +114,21 @@ protected:
             snapshots().pop_back();
         std::fflush(stdout);
         out_ = testing::internal::GetCapturedStdout();
+        expect_scripts_keep_rules();
         return status;
+    }
+
+    // Every transfer script in the test's directory keeps the terminal
+    // program's rules.
+    void expect_scripts_keep_rules() const {
+        DIR* dir = opendir(dir_.c_str());
+        while (const dirent* entry = readdir(dir)) {
+            const std::string text = read_file(dir_ + "/" + entry->d_name);
+            if (is_transfer_script(text)) {
+                EXPECT_EQ(script_rule_faults(text), std::vector<std::string>()) << entry->d_name;
+            }
+        }
+        closedir(dir);
     }
 
     // The screen when the i-th key was read; the last one is the ESC that

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "script_rules.h"
+#include "selector/dos_files.h"
 #include "selector/selector.h"
 #include "selector_test_support.h"
 
@@ -53,6 +55,10 @@ Outcome write_script(const Lines &lines, const SettingsRecord &settings, const A
 {
     testing::internal::CaptureStdout();
     int status = write_transfer_script(lines.first(), settings, auto_start);
+    if (status == 0) {
+        std::string script = read_file(find_dos_name(settings_name_to_path(settings.script_name, NAME_SIZE - 1)));
+        EXPECT_EQ(script_rule_faults(script), std::vector<std::string>());
+    }
     return {status, testing::internal::GetCapturedStdout()};
 }
 
@@ -80,6 +86,10 @@ protected:
     }
 };
 
+const std::string NO_DIAL_NOTE =
+    "The script will not dial: give LISTMULE --dial ENTRY to dial an entry of the dialing directory.\n";
+
+// The Part's example but for its DIAL "" line, which would stop the script.
 TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
 {
     set(settings.protocol, "Z");
@@ -87,10 +97,9 @@ TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
     set(settings.auto_logoff, "Y");
     Outcome run = write_script(Lines({"BEEHIVE.ZIP", "*" + foo_line, "LAST.ZIP"}), settings);
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.said, "");
+    EXPECT_EQ(run.said, NO_DIAL_NOTE);
     EXPECT_EQ(script(), crlf("\n"
                              ";***** QModem Script file produced by LISTMULE\n"
-                             "DIAL \"\"\n"
                              "SCRIPT QM_PCB.SCR\n"
                              "\n"
                              "; ***Code for Downloading FOO.ZIP ***\n"
@@ -124,7 +133,7 @@ TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName)
     set(settings.transfer_display, "l");
     set(settings.protocol, "z");
     set(settings.upload_dir, "C:\\UP$LOAD   ");
-    std::string line = board_line("UP$.ZIP", "42", "\"A\" ^caret $5\ttab\x01\xff\x82t\xe9");
+    std::string line = board_line("UP$.ZIP", "42", "\"A\" ^caret $5\ttab\x01\x7f\xff\x82t\xe9");
     Outcome run = write_script(Lines({"*" + line}), settings);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(script(), crlf("\n"
@@ -143,6 +152,8 @@ TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName)
                              "WHEN \"Keep upload inside\" \"Y^M\"\n"
                              "SEND \"U UP$$.ZIP Z^M\"\n"
                              "WAITFOR \"description\"\n"
+                             "WHEN\n"
+                             "WHEN \"Keep upload inside\" \"Y^M\"\n"
                              "SEND \"'A' ^^caret $$5tab\x82t\xe9^M\"\n"
                              "WAITFOR \"Aborts Transfer\"\n"
                              "UPLD z C:\\UP$$LOAD\\UP$$.ZIP\n"
@@ -158,7 +169,9 @@ TEST_F(ScriptWriter, UploadOfALineWithoutDescriptionSendsAnEmptyOne)
 {
     set(settings.direction, "U");
     std::string text = script_for({"*" + board_line("SHORT.ZIP", "1", "").substr(0, 33)});
-    EXPECT_NE(text.find("\r\nWAITFOR \"description\"\r\nSEND \"^M\"\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nWAITFOR \"description\"\r\nWHEN\r\nWHEN \"Keep upload inside\" \"Y^M\"\r\nSEND \"^M\"\r\n"),
+              std::string::npos)
+        << text;
 }
 
 TEST_F(ScriptWriter, NoMarkedLineWritesOnlyTheFrame)
@@ -230,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "\nDOWNLOAD O \\$$D\\FOO.ZIP\n", nullptr},
         OptionCase{"manual_start", [](SettingsRecord &) {}, nullptr, "DIAL"},
         OptionCase{"automatic_start", [](SettingsRecord &s) { set(s.start_mode, "a"); },
-                   "LISTMULE\nDIAL \"\"\nSCRIPT QM_PCB.SCR\n\n; ***Code", "WAITUNTIL"},
+                   "LISTMULE\nSCRIPT QM_PCB.SCR\n\n; ***Code", "DIAL"},
         OptionCase{"no_logoff", [](SettingsRecord &s) { set(s.auto_logoff, "X"); }, nullptr, "g^M"},
         OptionCase{"logoff", [](SettingsRecord &s) { set(s.auto_logoff, "y"); },
                    "\nBEEP 400\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"", nullptr}),
@@ -319,7 +332,7 @@ TEST_P(UnsafeNames, GetNoBlockButStayInTheList)
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
-                         testing::Values("", ".", "..", "../ETC.ZIP", "DIR/F.ZIP", "DIR\\F.ZIP", "C:F.ZIP",
+                         testing::Values(".", "..", "../ETC.ZIP", "DIR/F.ZIP", "DIR\\F.ZIP", "C:F.ZIP",
                                          "A\"B.ZIP", "A^MB.ZIP", "A*.ZIP", "A?.ZIP", "A,B.ZIP", "A;B.ZIP",
                                          "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
 

@@ -70,6 +70,7 @@ protected:
         const int status = listmule_run(static_cast<int>(args.size()), argv.data());
         std::fflush(stdout);
         out_ = testing::internal::GetCapturedStdout();
+        expect_scripts_keep_rules();
         return status;
     }
 };
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "listmule.scr", DEFAULT_BLOCKS, {}, false},
         FormCase{"AutomaticStartWithoutOptions", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
                                                      std::vector<int>{KC_CTRL_ENTER},
-                 "listmule.scr", {"LISTMULE\r\nDIAL \"\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL"}, true}),
+                 "listmule.scr", {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL", "DIAL"}, true}),
     [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
@@ -228,12 +229,12 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         std::vector<std::string> args;
         std::string block;
     } cases[] = {
-        {{}, "LISTMULE\r\nDIAL \"\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{}, "LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--dial", "12", "--at", "21:30:05"}, "LISTMULE\r\n\r\nWAITUNTIL 21:30:05\r\nDIAL \"12\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--at", "23:59:59", "--dial", "The Board $1"},
          "LISTMULE\r\n\r\nWAITUNTIL 23:59:59\r\nDIAL \"The Board $$1\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--at", "00:00:00", "--dial", "7"}, "LISTMULE\r\nDIAL \"7\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
-        {{"--at", "08:00:00", "--at", "09:15:00", "other"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nDIAL \"\"\r\n"},
+        {{"--at", "08:00:00", "--at", "09:15:00", "other"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nSCRIPT QM_PCB.SCR\r\n"},
     };
     ASSERT_EQ(write_settings(automatic_start(), "LISTMULE.CNF"), 0);
     const std::string list = three_files();
@@ -243,6 +244,9 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         const std::string script = in_dir("listmule.scr");
         EXPECT_NE(script.find(c.block), std::string::npos) << script;
         EXPECT_EQ(script.find("WAITUNTIL"), script.rfind("WAITUNTIL"));
+        // Said on the plain console when the script has no DIAL line.
+        const bool dials = script.find("DIAL") != std::string::npos;
+        EXPECT_EQ(out_.find("The script will not dial: give LISTMULE --dial ENTRY") != std::string::npos, !dials) << out_;
     }
 }
 
