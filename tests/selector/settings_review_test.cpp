@@ -218,6 +218,40 @@ TEST_F(Review, ScriptThatCannotBeCreatedEndsWithStatusMinusOne) {
     EXPECT_EQ(open_count, 0);
 }
 
+// A settings file made by other means, with values that cannot go into a
+// script line: the form says so and takes the user back to the field, and
+// the marks and the other edits stay.
+TEST_F(Review, FormRefusesValuesThatCannotStandInTheScript) {
+    SettingsRecord record = listmule_defaults;
+    std::strcpy(record.protocol, "^");
+    set_name(record.download_dir, "\\MY DL");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    const std::vector<int> keys = mark_first_and_third() + std::vector<int>{ENTER, 'U', CTRL_ENTER} +
+                                  times(PGDN, 8) + std::vector<int>{ENTER, CTRL_ENTER} + typed("\\MYDL") +
+                                  std::vector<int>{DEL, CTRL_ENTER};
+    ASSERT_EQ(run(three_files(), keys), 0) << out_;
+    const std::string protocol_message = "Protocol: one letter or digit, from the list";
+    const std::string directory_message = "Directory: no blanks, control characters, \", ; or , and no bytes above 127";
+    EXPECT_EQ(form_text(snapshots()[7], 22, 2, protocol_message.size()), protocol_message);
+    EXPECT_EQ(snapshots()[7].bells, snapshots()[6].bells + 1);
+    EXPECT_EQ(form_text(snapshots()[17], 22, 2, directory_message.size()), directory_message);
+    EXPECT_EQ(snapshots()[17].cursor_row, 12);
+    EXPECT_EQ(snapshots()[17].cursor_col, 24) << "on the download directory";
+    const std::string script = in_dir("listmule.scr");
+    EXPECT_NE(script.find("SEND \"U F0001.ZIP Z^M\""), std::string::npos) << script;
+    EXPECT_NE(script.find("UPLOAD Z \\UPLOAD\\F0003.ZIP\r\n"), std::string::npos) << script;
+    EXPECT_EQ(files(), (std::vector<std::string>{"LISTMULE.CNF", "files.lst", "listmule.lst", "listmule.scr"}));
+}
+
+TEST_F(Review, EscStillLeavesARefusingForm) {
+    SettingsRecord record = listmule_defaults;
+    set_name(record.upload_dir, "\\UP;LOAD");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER, ESC}), 0);
+    EXPECT_EQ(files(), (std::vector<std::string>{"LISTMULE.CNF", "files.lst"}));
+    EXPECT_EQ(out_.find("Error"), std::string::npos) << out_;
+}
+
 SettingsRecord automatic_start() {
     SettingsRecord record = listmule_defaults;
     std::strcpy(record.start_mode, "A");
@@ -274,6 +308,11 @@ TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
         {{"--dial"}, "ListMule: --dial needs a dial entry"},
         {{"--dial", "a\"b"}, "ListMule: Invalid dial entry"},
         {{"--dial", "a\nSEND \"x"}, "ListMule: Invalid dial entry"},
+        {{"--dial", "7^M"}, "ListMule: Invalid dial entry"},
+        {{"--dial", "7\xff"}, "ListMule: Invalid dial entry"},
+        {{"--dial", "7\x7f"}, "ListMule: Invalid dial entry"},
+        {{"--dial", std::string(124, '7')},
+         "ListMule: Invalid dial entry: at most 123 characters, no \", ^, control characters or byte 255\n"},
     };
     const std::string list = three_files();
     for (const auto& c : cases) {
@@ -288,6 +327,7 @@ TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
 }
 
 TEST(CommandLine, PathFirstThenTheAutomaticStartOptions) {
+    const std::string longest_entry(123, '$');  // a DIAL line of 254 characters
     const struct {
         std::vector<std::string> args;
         bool has_path;
@@ -298,6 +338,7 @@ TEST(CommandLine, PathFirstThenTheAutomaticStartOptions) {
         {{"--at", "10:00:00"}, true, "--at", "", ""},
         {{"files.lst", "x", "--dial", "--at"}, true, "files.lst", "--at", ""},
         {{"files.lst", "--dial", "", "--at", "00:00:00"}, true, "files.lst", "", "00:00:00"},
+        {{"files.lst", "--dial", std::string(123, '$')}, true, "files.lst", longest_entry.c_str(), ""},
     };
     for (const auto& c : cases) {
         std::vector<std::string> args = {"listmule"};

@@ -179,6 +179,16 @@ INSTANTIATE_TEST_SUITE_P(
                  UPLOAD_DIR, name_field("\\IN")}),
     [](const testing::TestParamInfo<EditCase>& info) { return test_name_of(info.param.what); });
 
+// LISTMULE could not put such a directory into a script line.
+TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
+    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{DEL, CTRL_ENTER} + blank_field() +
+                                  std::vector<int>{CTRL_ENTER};
+    EXPECT_EQ(0, run(keys));
+    const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 8];
+    EXPECT_EQ(refused.text(23, 3, 74), "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
+    EXPECT_EQ(std::string("\\upload") + '\0', field_of(settings_file(), UPLOAD_DIR).substr(0, 8));
+}
+
 TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
     EXPECT_EQ(0, run(std::vector<int>{'u', KC_ENTER, 'x', KC_ENTER, KC_ENTER, KC_ENTER, KC_CTRL_ENTER}));
     const std::string file = settings_file();
