@@ -314,6 +314,57 @@ TEST(ListmuleFinish, MalformedStartTimeIsRefusedBeforeTheScreenStarts) {
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
 }
 
+// The board echoes what it is sent: no echo may set off a trap or pass for
+// a prompt, and no name may be opened by DOS as a device.
+TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
+    Settings settings;
+    settings.direction = "U";
+    const std::string list = lines_text({pcb_line("CHECK.ZIP", 100, "Checks whether a file EXISTS or has Duplicates"),
+                                         pcb_line("EXISTS.ZIP", 200, "Exists"), pcb_line("DESCRIPTION.TXT", 300, "Text"),
+                                         pcb_line("NUL.ZIP", 400, "Nothing"), "                 | more"});
+    TerminalSession t(LISTMULE_PATH, with(list, &settings));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    std::vector<VTermKey> marks;
+    for (int line = 0; line < 5; ++line) marks = marks + std::vector<VTermKey>{VTERM_KEY_INS, VTERM_KEY_DOWN};
+    keys(t, marks);
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    const std::string exists_block =
+        "\n\n; *** Code for Uploading EXISTS.ZIP ***\nWHEN\nTIMEOUT 10 SYNC2\nSYNC2:\nSEND \"^M\"\nWAITFOR \"Command\"\n"
+        "\nTIMEOUT 25 NEXT2\nWHEN \"duplicates\" NEXT2\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U EXISTS.ZIP O^M\""
+        "\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"Exists^M\""
+        "\nWAITFOR \"Aborts Transfer\"\nUPLOAD O \\UPLOAD\\EXISTS.ZIP\n\nNEXT2:\n";
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"),
+              dos(HEADER +
+                  upload_block("CHECK.ZIP", 1, 'O', "\\UPLOAD", false, "Checks whether a file EXISTS or has Duplicates") +
+                  exists_block + CLOSING));
+    EXPECT_NE(t.output().find("Skipped file name: DESCRIPTION.TXT (its echo would pass for the board's \"description\")"),
+              std::string::npos);
+    EXPECT_NE(t.output().find("Skipped file name: NUL.ZIP (a device in DOS, not a file)"), std::string::npos);
+    EXPECT_NE(t.output().find("Skipped marked line without a file name (line 5)"), std::string::npos);
+}
+
+// A settings file made by other means: the form will not end with a
+// directory of two words, and the marks wait while it is mended.
+TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
+    Settings settings;
+    settings.download_dir = "\\MY DL";
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS});
+    keys(t, ACCEPT_FORM);
+    ASSERT_TRUE(t.running()) << t.dump();
+    EXPECT_TRUE(t.row_contains(23, "Directory: no blanks, control characters, \", ; or , and no bytes above 127"))
+        << t.dump();
+    EXPECT_EQ(t.cursor_row(), 12);
+    EXPECT_EQ(t.bell_count(), 1);
+    t.send_text("\\MYDL");
+    keys(t, {VTERM_KEY_DEL});
+    finish(t, times(VTERM_KEY_ENTER, 6));
+    EXPECT_EQ(t.exit_status(), 0);
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(HEADER + download_block("ONE.ZIP", 1, 'O', "\\MYDL", false) + CLOSING));
+}
+
 #else
 TEST(ListmuleFinish, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
 #endif
