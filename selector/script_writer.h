@@ -4,18 +4,21 @@
 #include "selector/settings/settings.h"
 
 // The automatic start's wait and dial entry. No setting holds them, so the
-// program leaves them unset: no wait and an empty dial entry.
+// program leaves them unset: no wait and no dialing.
 struct AutoStartEntry {
     const char *start_time = nullptr;  // HH:MM:SS; null or "00:00:00" means no wait
-    const char *dial_entry = "";
+    const char *dial_entry = "";       // empty: the script has no DIAL line
 };
 
 // Writes the script for the marked lines from `first` on, replacing the old
 // script, and appends the marked lines with their continuation lines to the
 // list file when one is asked for. Runs on the plain console: messages go to
-// standard output. Returns the program's exit status for the outcome: 0 when
-// both files were written; -1 after "Error opening: %s" or "Error writing: %s"
-// with the file's name, when the old script is still in place and the list
-// file as it was.
+// standard output, one line for each marked line that gets no block and one
+// when an automatic start will not dial. Returns the program's exit status
+// for the outcome: 0 when both files were written; -1 after "Error opening:
+// %s" or "Error writing: %s" with the file's name (bytes outside 32..126 as
+// \xNN), or after refusing a protocol, directory, dial entry or start time
+// that cannot stand in its script line, when the old script is still in
+// place and the list file as it was.
 int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
                           const AutoStartEntry &auto_start = AutoStartEntry());

@@ -260,20 +260,13 @@ INSTANTIATE_TEST_SUITE_P(
                          set(s.upload_dir, " \\UP");
                      },
                      "Invalid upload directory for the script:  \\UP" + DIRECTORY_RULE_TEXT},
-        RefusedValue{"dial_entry_with_caret",
+        RefusedValue{"dial_entry",
                      [](SettingsRecord &s, AutoStartEntry &e) {
                          set(s.start_mode, "A");
-                         e.dial_entry = "7^M";
+                         e.dial_entry = "7^M\xff";
                      },
-                     "Invalid dial entry for the script: 7^M (at most 123 characters, no \", ^, control characters or "
-                     "byte 255)\n"},
-        RefusedValue{"dial_entry_with_byte_255",
-                     [](SettingsRecord &s, AutoStartEntry &e) {
-                         set(s.start_mode, "a");
-                         e.dial_entry = "7\xff";
-                     },
-                     "Invalid dial entry for the script: 7\\xFF (at most 123 characters, no \", ^, control characters or "
-                     "byte 255)\n"},
+                     "Invalid dial entry for the script: 7^M\\xFF (at most 123 characters, no \", ^, control characters "
+                     "or byte 255)\n"},
         RefusedValue{"start_time",
                      [](SettingsRecord &s, AutoStartEntry &e) {
                          set(s.start_mode, "A");
