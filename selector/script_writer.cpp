@@ -193,7 +193,7 @@ bool skip_marked_line(const std::string &text, const std::string &name, const st
         return true;
     }
     if (const char *wait = echoed_wait(command, download)) {
-        std::printf("Skipped file name: %s (its echo would pass for the board's \"%s\")\n", name.c_str(), wait);
+        std::printf("Skipped file name: %s (its echo would look like \"%s\")\n", name.c_str(), wait);
         return true;
     }
     return false;
@@ -320,6 +320,6 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
     if (make_list && !list.finish())
         return report("Error writing", settings.list_name);
     if (automatic && auto_start.dial_entry[0] == '\0')
-        std::printf("The script will not dial: give LISTMULE --dial ENTRY to dial an entry of the dialing directory.\n");
+        std::printf("The script will not dial: run LISTMULE with --dial ENTRY to make it dial.\n");
     return 0;
 }

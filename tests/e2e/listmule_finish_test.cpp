@@ -56,7 +56,7 @@ SEND "^M"
 WAITFOR "Command"
 SEND "g^M")";
     EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(expected));
-    EXPECT_NE(t.output().find("The script will not dial: give LISTMULE --dial ENTRY"), std::string::npos);
+    EXPECT_NE(t.output().find("The script will not dial: run LISTMULE with --dial ENTRY"), std::string::npos);
     // The list's final line end gave it an empty last line, which goes with
     // the marked line before it.
     EXPECT_EQ(t.read_file("LISTMULE.LST"), line + "\r\n\r\n");
@@ -338,7 +338,7 @@ TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
               dos(HEADER +
                   upload_block("CHECK.ZIP", 1, 'O', "\\UPLOAD", false, "Checks whether a file EXISTS or has Duplicates") +
                   exists_block + CLOSING));
-    EXPECT_NE(t.output().find("Skipped file name: DESCRIPTION.TXT (its echo would pass for the board's \"description\")"),
+    EXPECT_NE(t.output().find("Skipped file name: DESCRIPTION.TXT (its echo would look like \"description\")"),
               std::string::npos);
     EXPECT_NE(t.output().find("Skipped file name: NUL.ZIP (a device in DOS, not a file)"), std::string::npos);
     EXPECT_NE(t.output().find("Skipped marked line without a file name (line 5)"), std::string::npos);

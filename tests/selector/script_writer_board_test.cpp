@@ -71,7 +71,7 @@ TEST_F(UploadScript, NamesAndDescriptionsThatTheEchoWouldTakeForTheBoard)
                                       "*" + board_line("DUPLICATES.Z", "3", "Keep Upload Inside: yes"),
                                       "*" + board_line("COMMAND.COM", "4", "Shell")}),
                                settings);
-    EXPECT_EQ(run.said, "Skipped file name: Description.Txt (its echo would pass for the board's \"description\")\n");
+    EXPECT_EQ(run.said, "Skipped file name: Description.Txt (its echo would look like \"description\")\n");
     EXPECT_EQ(script(), crlf(HEADER +
                              "\n\n; *** Code for Uploading EXISTS.ZIP ***"
                              "\nWHEN\nTIMEOUT 10 SYNC1\nSYNC1:\nSEND \"^M\"\nWAITFOR \"Command\"\n"

@@ -90,6 +90,6 @@ protected:
 };
 
 const std::string NO_DIAL_NOTE =
-    "The script will not dial: give LISTMULE --dial ENTRY to dial an entry of the dialing directory.\n";
+    "The script will not dial: run LISTMULE with --dial ENTRY to make it dial.\n";
 
 }  // namespace script_writer_test

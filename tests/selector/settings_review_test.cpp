@@ -280,7 +280,7 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         EXPECT_EQ(script.find("WAITUNTIL"), script.rfind("WAITUNTIL"));
         // Said on the plain console when the script has no DIAL line.
         const bool dials = script.find("DIAL") != std::string::npos;
-        EXPECT_EQ(out_.find("The script will not dial: give LISTMULE --dial ENTRY") != std::string::npos, !dials) << out_;
+        EXPECT_EQ(out_.find("The script will not dial: run LISTMULE with --dial ENTRY") != std::string::npos, !dials) << out_;
     }
 }
 
