@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "script_rules.h"
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 #include "selector/selector.h"
 #include "selector_test_support.h"
 

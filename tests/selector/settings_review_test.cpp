@@ -226,9 +226,9 @@ TEST_F(Review, FormRefusesValuesThatCannotStandInTheScript) {
     std::strcpy(record.protocol, "^");
     set_name(record.download_dir, "\\MY DL");
     ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
-    const std::vector<int> keys = mark_first_and_third() + std::vector<int>{ENTER, 'U', CTRL_ENTER} +
-                                  times(PGDN, 8) + std::vector<int>{ENTER, CTRL_ENTER} + typed("\\MYDL") +
-                                  std::vector<int>{DEL, CTRL_ENTER};
+    const std::vector<int> keys = mark_first_and_third() + std::vector<int>{KC_ENTER, 'U', KC_CTRL_ENTER} +
+                                  times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER} + typed("\\MYDL") +
+                                  std::vector<int>{KC_DEL, KC_CTRL_ENTER};
     ASSERT_EQ(run(three_files(), keys), 0) << out_;
     const std::string protocol_message = "Protocol: one letter or digit, from the list";
     const std::string directory_message = "Directory: no blanks, control characters, \", ; or , and no bytes above 127";
@@ -247,7 +247,7 @@ TEST_F(Review, EscStillLeavesARefusingForm) {
     SettingsRecord record = listmule_defaults;
     set_name(record.upload_dir, "\\UP;LOAD");
     ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
-    ASSERT_EQ(run(three_files(), {INS, ENTER, CTRL_ENTER, ESC}), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER, KC_ESC}), 0);
     EXPECT_EQ(files(), (std::vector<std::string>{"LISTMULE.CNF", "files.lst"}));
     EXPECT_EQ(out_.find("Error"), std::string::npos) << out_;
 }

@@ -181,8 +181,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // LISTMULE could not put such a directory into a script line.
 TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
-    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{DEL, CTRL_ENTER} + blank_field() +
-                                  std::vector<int>{CTRL_ENTER};
+    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{KC_DEL, KC_CTRL_ENTER} + blank_field() +
+                                  std::vector<int>{KC_CTRL_ENTER};
     EXPECT_EQ(0, run(keys));
     const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 8];
     EXPECT_EQ(refused.text(23, 3, 74), "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
