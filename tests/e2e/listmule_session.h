@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "script_rules.h"
+#include "transfer_script_rules.h"
 
 // The settings file as MULESET writes it: the eleven fields in file order,
 // names padded with blanks to 39 characters.
@@ -120,12 +120,7 @@ inline void finish(TerminalSession& t, const std::vector<VTermKey>& form_keys) {
         }
     }
     ASSERT_TRUE(t.wait_exit()) << t.failure();
-    for (const std::string& name : t.files_in_working_dir()) {
-        const std::string text = t.read_file(name);
-        if (is_transfer_script(text)) {
-            EXPECT_EQ(script_rule_faults(text), std::vector<std::string>()) << name;
-        }
-    }
+    expect_transfer_scripts_keep_rules(t);
 }
 
 inline void search(TerminalSession& t, VTermKey key, const std::string& text) {

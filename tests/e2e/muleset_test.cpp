@@ -7,6 +7,7 @@
 #include <string>
 
 #include "harness.h"
+#include "transfer_script_rules.h"
 #include "../setup/settings_file_image.h"
 
 namespace {
@@ -68,6 +69,7 @@ TEST(Muleset, AcceptedUnchangedWritesTheDefaultsAndListMuleTakesThemUp) {
     EXPECT_TRUE(t.file_exists("LISTMULE.SCR")) << testing::PrintToString(t.files_in_working_dir());
     EXPECT_FALSE(t.file_exists("listmule.scr"));
     EXPECT_NE(t.read_file("LISTMULE.SCR").find("PICK.ZIP"), std::string::npos);
+    expect_transfer_scripts_keep_rules(t);
     EXPECT_EQ(t.read_file("LISTMULE.CNF"), DEFAULT_FILE) << "LISTMULE never writes the settings";
 #endif
 }

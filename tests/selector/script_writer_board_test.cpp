@@ -23,6 +23,18 @@ std::string download_block(const std::string &name, int label)
            ":\n";
 }
 
+// A block of the default settings for a name that no trap or wait holds,
+// from a line without a description.
+std::string upload_block(const std::string &name, int label)
+{
+    std::string l = std::to_string(label);
+    return "\n\n; *** Code for Uploading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
+           ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"duplicates\" NEXT" + l +
+           "\nWHEN \"exists\" NEXT" + l + "\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U " + name +
+           " O^M\"\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"^M\""
+           "\nWAITFOR \"Aborts Transfer\"\nUPLOAD O \\UPLOAD\\" + name + "\n\nNEXT" + l + ":\n";
+}
+
 class UploadScript : public ScriptWriter {
 protected:
     void SetUp() override
@@ -142,9 +154,8 @@ TEST_P(DeviceNames, GetNoBlockInEitherDirection)
             EXPECT_EQ(script(), crlf(HEADER + CLOSING));
         } else {
             EXPECT_EQ(run.said, "");
-            EXPECT_NE(script().find("Code for " + std::string(*direction == 'D' ? "Downloading " : "Uploading ") +
-                                    name + " ***"),
-                      std::string::npos);
+            EXPECT_EQ(script(), crlf(HEADER + (*direction == 'D' ? download_block(name, 1) : upload_block(name, 1)) +
+                                     CLOSING));
         }
     }
     if (GetParam().device) {
