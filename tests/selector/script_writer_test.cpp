@@ -10,7 +10,7 @@ namespace {
 
 using namespace script_writer_test;
 
-// The Part's example but for its DIAL "" line, which would stop the script.
+// Without a dial entry an automatic start has no DIAL line: an empty one would stop the script.
 TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
 {
     set(settings.protocol, "Z");
