@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenScript{"echo_of_the_name",
                      "\n; x\nTIMEOUT 25 NEXT1\nWHEN \"exists\" NEXT1\nSEND \"U EXISTS.ZIP Z^M\"\nWAITFOR \"x\"\nNEXT1:",
                      "line 6: trap \"exists\" armed while the block's own echo holds it"}),
-    [](const testing::TestParamInfo<BrokenScript> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<BrokenScript> &param_info) { return std::string(param_info.param.what); });
 
 TEST(ScriptRulesKept, ByTrapsClearedBeforeTheEchoAndByEveryOtherBlock)
 {

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "script_writer_fixture.h"
+#include "tests/support/test_name.h"
 
 namespace {
 
@@ -171,12 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"CLOCK$", true}, DeviceCase{"clock$.dat", true}, DeviceCase{"CONFIG.SYS", false},
                     DeviceCase{"COM10.ZIP", false}, DeviceCase{"COM0.ZIP", false}, DeviceCase{"LPT.ZIP", false},
                     DeviceCase{"NULL.ZIP", false}, DeviceCase{"CLOCK.ZIP", false}, DeviceCase{"XCON.TXT", false}),
-    [](const testing::TestParamInfo<DeviceCase> &info) {
-        std::string name;
-        for (char c : std::string(info.param.name))
-            name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-        return name;
-    });
+    [](const testing::TestParamInfo<DeviceCase> &param_info) { return test_name_of(param_info.param.name); });
 
 TEST_F(ScriptWriter, MarkedLinesWithoutAFileNameAreToldByNumber)
 {
@@ -284,7 +280,7 @@ INSTANTIATE_TEST_SUITE_P(
                          e.start_time = "7:00\nHANGUP";
                      },
                      "Invalid start time for the script: 7:00\\x0AHANGUP (HH:MM:SS)\n"}),
-    [](const testing::TestParamInfo<RefusedValue> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<RefusedValue> &param_info) { return std::string(param_info.param.what); });
 
 // Only the values the script uses are checked.
 TEST_F(ScriptWriter, UnusedValuesAreNotChecked)
