@@ -6,8 +6,6 @@
 
 namespace {
 
-#ifdef EXAMPLE_WINDOW_PATH
-
 struct Glyph {
     int row, col;
     char32_t ch;
@@ -62,11 +60,5 @@ TEST(ExampleWindow, ShowsTheMonochromeAttributesUnderNoColor) {
     expect_window(t, 0x0F, 0x07);
     expect_terminal_given_back(t);
 }
-
-#else
-TEST(ExampleWindow, NotBuilt) {
-    GTEST_SKIP() << "example_window is not part of this build";
-}
-#endif
 
 }  // namespace

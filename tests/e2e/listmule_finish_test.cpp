@@ -13,8 +13,6 @@
 
 namespace {
 
-#ifdef LISTMULE_PATH
-
 constexpr int HIGHLIGHT = 0x70;
 
 // The example script, without the DIAL line that no dial entry was given for.
@@ -364,9 +362,5 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     EXPECT_EQ(t.exit_status(), 0);
     EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(HEADER + download_block("ONE.ZIP", 1, 'O', "\\MYDL", false) + CLOSING));
 }
-
-#else
-TEST(ListmuleFinish, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
-#endif
 
 }  // namespace

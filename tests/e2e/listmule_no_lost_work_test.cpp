@@ -14,8 +14,6 @@
 
 namespace {
 
-#ifdef LISTMULE_PATH
-
 const std::string ONE_FILE = lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
 
 std::string one_download_script(char protocol) {
@@ -179,11 +177,5 @@ TEST(ListmuleNoLostWork, EscWithMarksAsksFirst) {
         EXPECT_EQ(statistics_row(t, 14), "Total number of files selected: 1");
     }
 }
-
-#else
-
-TEST(ListmuleNoLostWork, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
-
-#endif
 
 }  // namespace

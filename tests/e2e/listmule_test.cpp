@@ -10,8 +10,6 @@
 
 namespace {
 
-#ifdef LISTMULE_PATH
-
 constexpr char32_t CHECK_MARK = U'\u221A';  // 0xFB of the PC character set
 constexpr int PLAIN = 0x1E;                 // the main window's text
 constexpr int HIGHLIGHT = 0x70;             // its active field
@@ -373,11 +371,5 @@ TEST(Listmule, ShowsMonochromeUnderNoColor) {
     EXPECT_EQ(trimmed(t.text(1, 1, 79)), lines_of(numbered_list(30))[1]);
     EXPECT_EQ(t.text(24, 0, int(STATUS_TEXT.size())), STATUS_TEXT);
 }
-
-#else
-TEST(Listmule, NotBuilt) {
-    GTEST_SKIP() << "listmule is not part of this build";
-}
-#endif
 
 }  // namespace

@@ -12,8 +12,6 @@
 
 namespace {
 
-#ifdef MULESET_PATH
-
 const std::string LAST_LABEL = "Are you using a PCBoard version < 14.0 ? ";
 const std::string POPUP_TITLE = "Use <PGUP> and <PGDN> to select";
 
@@ -51,7 +49,6 @@ TEST(Muleset, AcceptedUnchangedWritesTheDefaultsAndListMuleTakesThemUp) {
         expect_ended(t, 0, "LISTMULE.CNF updated!");
         EXPECT_EQ(t.read_file("LISTMULE.CNF"), DEFAULT_FILE);
     }
-#ifdef LISTMULE_PATH
     options.args = {"files.lst"};
     options.files = {{"files.lst", "PICK.ZIP         1000  01-27-94  The one file\r\n"}};
     TerminalSession t(LISTMULE_PATH, options);
@@ -71,7 +68,6 @@ TEST(Muleset, AcceptedUnchangedWritesTheDefaultsAndListMuleTakesThemUp) {
     EXPECT_NE(t.read_file("LISTMULE.SCR").find("PICK.ZIP"), std::string::npos);
     expect_transfer_scripts_keep_rules(t);
     EXPECT_EQ(t.read_file("LISTMULE.CNF"), DEFAULT_FILE) << "LISTMULE never writes the settings";
-#endif
 }
 
 TEST(Muleset, EditedNamesDirectoryAndPickedProtocolAreStored) {
@@ -122,7 +118,5 @@ TEST(Muleset, DirectoryWithoutRoomForTheFileIsReported) {
     expect_ended(t, 1, "ERROR creating the file LISTMULE.CNF");
     EXPECT_FALSE(t.file_exists("LISTMULE.CNF"));
 }
-
-#endif
 
 }  // namespace

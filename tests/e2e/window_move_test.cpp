@@ -30,8 +30,6 @@ void send_repeated(TerminalSession& t, VTermKey key, int times) {
     for (int i = 0; i < times; i++) t.send_key(key);
 }
 
-#ifdef MULESET_PATH
-
 struct Rect {
     int top, left, bottom, right;
 };
@@ -129,12 +127,6 @@ TEST(WindowMove, MulesetDragsAndResizesItsSettingsWindowWithF2) {
     EXPECT_EQ(t.terminal_left_changed(), "");
 }
 
-#else
-TEST(WindowMove, MulesetNotBuilt) { GTEST_SKIP() << "muleset is not part of this build"; }
-#endif
-
-#ifdef LISTMULE_PATH
-
 std::string sample_text() {
     std::ifstream in(EXAMPLES_DIR "/sample.lst", std::ios::binary);
     std::ostringstream text;
@@ -163,9 +155,5 @@ TEST(WindowMove, ListmuleF2ShowsTheStatisticsAndNeverDrags) {
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 1);
 }
-
-#else
-TEST(WindowMove, ListmuleNotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
-#endif
 
 }  // namespace

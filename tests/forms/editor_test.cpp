@@ -97,7 +97,7 @@ TEST_P(TextEditTable, KeysGiveTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, TextEditTable, ::testing::ValuesIn(text_cases),
-                         [](const auto& info) { return test_name_of(info.param.name); });
+                         [](const auto& param_info) { return test_name_of(param_info.param.name); });
 
 TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
     const uint8_t beyond = memory_char_at(ROW, COL + 4);
@@ -206,7 +206,7 @@ TEST_P(NumberEditTable, KeysGiveTextAndResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, NumberEditTable, ::testing::ValuesIn(number_cases),
-                         [](const auto& info) { return test_name_of(info.param.name); });
+                         [](const auto& param_info) { return test_name_of(param_info.param.name); });
 
 TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
     Field* field = define(&double_var, "$####.##", FF_DOUBLE);

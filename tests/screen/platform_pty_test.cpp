@@ -331,7 +331,7 @@ TEST_P(PlatformPtySignal, GivesTheTerminalBackAndDiesOfTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, PlatformPtySignal, ::testing::Values(SIGTERM, SIGINT, SIGSEGV, SIGABRT),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(sigabbrev_np(info.param)); });
+                         [](const ::testing::TestParamInfo<int>& param_info) { return std::string(sigabbrev_np(param_info.param)); });
 
 TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     PtyChild child("keys");

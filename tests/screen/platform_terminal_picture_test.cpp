@@ -385,12 +385,12 @@ INSTANTIATE_TEST_SUITE_P(Terminals, PictureOnTerminal,
                                            TerminalCase{"screen", 25, 80}, TerminalCase{"vt100", 25, 80},
                                            TerminalCase{"xterm-mono", 25, 80}, TerminalCase{"ansi", 25, 80},
                                            TerminalCase{"xterm-256color", 30, 100}),
-                         [](const ::testing::TestParamInfo<TerminalCase>& info) {
-                             std::string name = info.param.name;
+                         [](const ::testing::TestParamInfo<TerminalCase>& param_info) {
+                             std::string name = param_info.param.name;
                              for (char& c : name)
                                  if (c == '-') c = '_';
-                             return name + "_" + std::to_string(info.param.rows) + "x" +
-                                    std::to_string(info.param.cols);
+                             return name + "_" + std::to_string(param_info.param.rows) + "x" +
+                                    std::to_string(param_info.param.cols);
                          });
 
 }  // namespace

@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"later_line_of_81_at_the_end", "A\r\n" + s81 + "\r\n", {"A", s81, ""}},
         LoadCase{"later_line_of_81_without_line_end", "A\r\n" + s81, {"A", s81}},
         LoadCase{"later_line_of_82_wraps", "A\n" + s82 + "\nB", {"A", s81, s82.substr(81), "B"}}),
-    [](const testing::TestParamInfo<LoadCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<LoadCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST(LoadFileList, LongLinesWrapWithoutLosingACharacter)
 {
@@ -264,7 +264,7 @@ INSTANTIATE_TEST_SUITE_P(Paths, OpenFileList,
                                          OpenCase{"missing", "nothing.lst", false},
                                          OpenCase{"directory", "folder", false},
                                          OpenCase{"under_a_file", "plain/DIR14.LST", false}),
-                         [](const testing::TestParamInfo<OpenCase> &info) { return std::string(info.param.what); });
+                         [](const testing::TestParamInfo<OpenCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST(OpenFileList, UnreadableFileIsReported)
 {

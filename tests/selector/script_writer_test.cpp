@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"no_logoff", [](SettingsRecord &s) { set(s.auto_logoff, "X"); }, nullptr, "g^M"},
         OptionCase{"logoff", [](SettingsRecord &s) { set(s.auto_logoff, "y"); },
                    "\nBEEP 400\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"", nullptr}),
-    [](const testing::TestParamInfo<OptionCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<OptionCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST_F(ScriptWriter, ScriptWithoutLogoffEndsWithTheBeep)
 {

@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"AutomaticStartWithoutOptions", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
                                                      std::vector<int>{KC_CTRL_ENTER},
                  "listmule.scr", {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL", "DIAL"}, true}),
-    [](const ::testing::TestParamInfo<FormCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<FormCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
     ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, 'U', KC_ESC}), 0);

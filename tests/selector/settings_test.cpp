@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"full", true, muleset_image, muleset_image},
         ReadCase{"longer", true, muleset_image + std::string(126, 'Z'), muleset_image},
         ReadCase{"without_terminators", true, std::string(174, 'x'), without_nuls()}),
-    [](const testing::TestParamInfo<ReadCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<ReadCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST(ReadSettings, DirectoryInPlaceOfTheFileKeepsTheDefaults)
 {

@@ -90,6 +90,6 @@ INSTANTIATE_TEST_SUITE_P(
         // More minutes than 16 bits hold: they wrap, the seconds do not.
         StatisticsCase{"MinutesInSixteenBits", {"1000000000", "1000000000"}, "2000000000", "2",
                        {{22756, 17}, {12606, 9}, {-30596, 36}, {31746, 1}}}),
-    [](const ::testing::TestParamInfo<StatisticsCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StatisticsCase>& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace
