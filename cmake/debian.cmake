@@ -3,7 +3,6 @@
 set(CPACK_PACKAGE_NAME listmule)
 set(CPACK_PACKAGE_VENDOR "LISTMULE developers")
 set(CPACK_PACKAGE_CONTACT "LISTMULE developers <listmule@localhost>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL programs library)
@@ -16,8 +15,11 @@ set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION
 LISTMULE shows a captured file list full screen, lets you mark the files to\n\
 download or upload, and writes a script for the terminal program; MULESET\n\
 edits the settings it reads.")
-# The run-time libraries (ncursesw, the C++ library) are read off the programs.
+# The shared libraries (ncurses' terminfo library, the C++ library) are read
+# off the programs; the terminal descriptions they look up are data.
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "ncurses-base")
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "ncurses-term")
 
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_NAME listmule-dev)
 set(CPACK_DEBIAN_LIBRARY_PACKAGE_SECTION libdevel)

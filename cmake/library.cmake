@@ -32,7 +32,7 @@ install(FILES ${PROJECT_BINARY_DIR}/listmuleConfig.cmake ${PROJECT_BINARY_DIR}/l
 # The pkg-config file finds the prefix from its own place, so an installed tree
 # can be moved.
 set(LIBRARY_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
-file(RELATIVE_PATH LIBRARY_PREFIX_FROM_PKGCONFIG
-  /${LIBRARY_PKGCONFIGDIR} /)
+file(RELATIVE_PATH LIBRARY_PREFIX_FROM_PKGCONFIG /${LIBRARY_PKGCONFIGDIR} /)
+string(REGEX REPLACE "/$" "" LIBRARY_PREFIX_FROM_PKGCONFIG ${LIBRARY_PREFIX_FROM_PKGCONFIG})
 configure_file(cmake/listmule.pc.in ${PROJECT_BINARY_DIR}/listmule.pc @ONLY)
 install(FILES ${PROJECT_BINARY_DIR}/listmule.pc DESTINATION ${LIBRARY_PKGCONFIGDIR} COMPONENT library)

@@ -1,11 +1,20 @@
 // Runs a program once in an 80 x 25 pseudo-terminal: waits until it waits for
 // a key, types the given text, and succeeds when the program then exits with
-// status 0 and leaves the terminal as it found it. On failure the screen is
-// printed, so a check that runs it shows what went wrong.
+// status 0 and leaves the terminal as it found it. On failure it says why,
+// with the screen, so a check that runs it shows what went wrong.
 #include <cstdio>
 #include <string>
 
 #include "harness.h"
+
+namespace {
+
+int failed(const std::string& why) {
+    std::fprintf(stderr, "run_in_terminal: %s\n", why.c_str());
+    return 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
@@ -15,20 +24,13 @@ int main(int argc, char** argv) {
     LaunchOptions options;
     options.args.assign(argv + 3, argv + argc);
     TerminalSession session(argv[2], options);
-    if (!session.wait_idle()) {
-        std::fprintf(stderr, "%s\n", session.failure().c_str());
-        return 1;
-    }
+    if (!session.wait_idle()) return failed(session.failure());
     session.send_text(argv[1]);
-    if (!session.wait_exit()) {
-        std::fprintf(stderr, "%s\n", session.failure().c_str());
-        return 1;
+    if (!session.wait_exit()) return failed(session.failure());
+    if (session.exit_status() != 0) {
+        return failed("exit status " + std::to_string(session.exit_status()) + "\n" + session.dump());
     }
-    std::string left = session.terminal_left_changed();
-    if (session.exit_status() != 0 || !left.empty()) {
-        std::fprintf(stderr, "exit status %d, terminal left changed: %s\n%s\n", session.exit_status(),
-                     left.empty() ? "nothing" : left.c_str(), session.dump().c_str());
-        return 1;
-    }
+    const std::string left = session.terminal_left_changed();
+    if (!left.empty()) return failed("terminal left changed: " + left + "\n" + session.dump());
     return 0;
 }

@@ -1,7 +1,22 @@
 #!/bin/sh
-# Installs the Debian packages the build and the tests need, when any is missing.
+# Installs the Debian packages a task needs, when any is missing. Tasks, given
+# as arguments (default: run):
+#   run   build and run the programs
+#   test  also the tests and benchmarks, with the de_DE.UTF-8 locale the
+#         conversion tests need to prove numbers ignore a decimal comma
+#   ci    also what CI uses to check the manual pages and build the packages
 set -e
-packages="cmake g++ make pkg-config libgtest-dev libgmock-dev libncurses-dev libvterm-dev locales less"
+packages="cmake g++ make pkg-config libncurses-dev"
+locale_needed=""
+[ $# -gt 0 ] || set -- run
+for task in "$@"; do
+  case "$task" in
+    run) ;;
+    test) packages="$packages libgtest-dev libgmock-dev libvterm-dev locales less"; locale_needed=1 ;;
+    ci) packages="$packages mandoc dpkg-dev fakeroot file clang-format" ;;
+    *) echo "install-deps.sh: unknown task $task (run, test or ci)" >&2; exit 2 ;;
+  esac
+done
 missing=""
 for p in $packages; do
   dpkg -s "$p" >/dev/null 2>&1 || missing="$missing $p"
@@ -12,8 +27,7 @@ if [ -n "$missing" ]; then
   $as_root apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing
 fi
-# The conversion tests prove numbers ignore a locale with a decimal comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+if [ -n "$locale_needed" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||
     echo 'de_DE.UTF-8 UTF-8' | $as_root tee -a /etc/locale.gen >/dev/null
   $as_root locale-gen >/dev/null
