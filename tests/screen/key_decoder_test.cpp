@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"UTF-8 without a PC code", "\xe2\x82\xac", {}},
         KeyCase{"Esc twice then Up", "\033\033[A", {27, 0, 0x48}},
         KeyCase{"keys run together", "\033[A\033[B\r", {0, 0x48, 0, 0x50, 13}}),
-    [](const ::testing::TestParamInfo<KeyCase>& info) { return test_name_of(info.param.name); });
+    [](const ::testing::TestParamInfo<KeyCase>& param_info) { return test_name_of(param_info.param.name); });
 
 TEST_P(Sequences, LeaveNothingPending) {
     KeyDecoder decoder;

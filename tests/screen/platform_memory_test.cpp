@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ScrollCase{"up beyond height blanks", true, 9, "....."},
                       ScrollCase{"down1", false, 1, ".CDEF"}, ScrollCase{"down3", false, 3, "...CD"},
                       ScrollCase{"down0 blanks", false, 0, "....."}),
-    [](const ::testing::TestParamInfo<ScrollCase>& info) { return test_name_of(info.param.name); });
+    [](const ::testing::TestParamInfo<ScrollCase>& param_info) { return test_name_of(param_info.param.name); });
 
 TEST_F(MemoryDevice, ScrollOfARectangleReachingPastTheScreenStaysInside) {
     fill_rows();

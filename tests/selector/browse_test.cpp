@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"PgUpFromSecondPageShowsFirstPage", 30, {KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 1, 1, 0, 0},
         PagingCase{"OtherKeysDoNothing", 30, {KC_DOWN, 'a', 'Z', ' ', KC_HOME, KC_END, KC_LEFT, KC_RIGHT, KC_DEL},
                    1, 2, 1, 0}),
-    [](const ::testing::TestParamInfo<PagingCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<PagingCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
     const std::string path = std::string(EXAMPLES_DIR) + "/sample.lst";
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"MarkComesBackAfterPageTurns", {KC_INS, KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 100, 1, {0}},
         MarkCase{"MarkScrollsWithThePage", std::vector<int>{KC_INS} + repeat(KC_DOWN, 25), 100, 1, {}},
         MarkCase{"MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}}),
-    [](const ::testing::TestParamInfo<MarkCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<MarkCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
     ASSERT_EQ(run(write_list({"SHORT.ZIP  12", numbered_line(2)}), {KC_INS, KC_DOWN, KC_INS}), 1);

@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "NOTHING"},
         SearchCase{"BackwardWithinThePage",
                    std::vector<int>{KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1, "ZIP"}),
-    [](const ::testing::TestParamInfo<SearchCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SearchCase>& param_info) { return std::string(param_info.param.name); });
 
 std::string cells(const Snapshot& s, int row, int col, size_t length) {
     return std::string(s.chars.begin() + row * 80 + col, s.chars.begin() + row * 80 + col + length);

@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                  std::string("\\upload") + '\0'},
         EditCase{"directory kept with its blanks", TO_UPLOAD + typed("\\in") + std::vector<int>(4, KC_DEL),
                  UPLOAD_DIR, name_field("\\IN")}),
-    [](const testing::TestParamInfo<EditCase>& info) { return test_name_of(info.param.what); });
+    [](const testing::TestParamInfo<EditCase>& param_info) { return test_name_of(param_info.param.what); });
 
 // LISTMULE could not put such a directory into a script line.
 TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
