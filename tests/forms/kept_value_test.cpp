@@ -90,7 +90,7 @@ TEST_P(KeptValue, ShownAsStoredAndKeptUnlessEdited) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptValue, ::testing::ValuesIn(kept_cases),
-                         [](const auto& info) { return test_name_of(info.param.name); });
+                         [](const auto& param_info) { return test_name_of(param_info.param.name); });
 
 // A code picked from the list is an edit too.
 using KeptChoice = FormTest;
