@@ -147,7 +147,13 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
         if (const char* value = getenv(passed)) env_text.push_back(std::string(passed) + "=" + value);
     }
     if (options.no_color) env_text.push_back("NO_COLOR=1");
-    for (const auto& [name, value] : options.env) env_text.push_back(name + "=" + value);
+    for (const auto& [name, value] : options.env) {
+        const std::string prefix = name + "=";
+        env_text.erase(std::remove_if(env_text.begin(), env_text.end(),
+                                      [&](const std::string& e) { return e.rfind(prefix, 0) == 0; }),
+                       env_text.end());
+        env_text.push_back(prefix + value);
+    }
     std::vector<char*> envp;
     for (auto& e : env_text) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -166,7 +172,13 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
             const rlimit limit = {rlim_t(options.address_space_kb) * 1024, rlim_t(options.address_space_kb) * 1024};
             setrlimit(RLIMIT_AS, &limit);
         }
-        if (chdir(working_dir_.c_str()) == 0) execve(program.c_str(), argv.data(), envp.data());
+        const auto redirect = [](int fd, const std::string& name) {
+            if (name.empty()) return true;
+            const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            return file >= 0 && dup2(file, fd) == fd && close(file) == 0;
+        };
+        if (chdir(working_dir_.c_str()) == 0 && redirect(1, options.stdout_file) && redirect(2, options.stderr_file))
+            execve(program.c_str(), argv.data(), envp.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
     }

@@ -23,7 +23,11 @@ struct LaunchOptions {
     int cols = 80;
     std::string term = "xterm-256color";
     bool no_color = false;                                 // sets NO_COLOR=1
-    std::vector<std::pair<std::string, std::string>> env;  // further variables
+    std::vector<std::pair<std::string, std::string>> env;  // further variables, or others for the above
+    // Non-empty: standard output or error goes into this file of the working
+    // directory instead of the terminal.
+    std::string stdout_file;
+    std::string stderr_file;
     // Empty: a fresh temporary directory, removed with the session.
     std::string working_dir;
     // Files put into the working directory before the program starts.

@@ -1,9 +1,20 @@
 #include "selector/command_line.h"
 
-#include <cstring>
-
-#include "screen/console.h"
 #include "selector/settings/script_values.h"
+
+const ProgramText listmule_program = {
+    "listmule",
+    "Usage: listmule [OPTION]... [LIST]\n"
+    "Shows the bulletin-board file list LIST (asked for when not given) to mark\n"
+    "files in, then writes a transfer script for the marked files.\n"
+    "\n"
+    "  --dial ENTRY     with automatic start, dial this dialing-directory entry\n"
+    "  --at HH:MM:SS    with automatic start, wait for this time of day first\n"
+    "  -h, --help       show this help and exit\n"
+    "  -V, --version    show the version and exit\n"
+    "\n"
+    "The settings come from listmule.cnf in the current directory (see muleset).\n",
+};
 
 namespace {
 
@@ -20,33 +31,26 @@ bool is_start_time(const std::string& text) {
            two_digits_up_to(text, 3, 59) && two_digits_up_to(text, 6, 59);
 }
 
-bool parse_command_line(int argc, char** argv, CommandLine& command_line) {
+int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     command_line = CommandLine();
-    if (argc < 2) return true;
-    command_line.has_path = true;
-    command_line.path = argv[1];
-    for (int i = 2; i < argc; ++i) {
-        const bool dial = std::strcmp(argv[i], "--dial") == 0;
-        const bool at = std::strcmp(argv[i], "--at") == 0;
-        if (!dial && !at) continue;
-        if (i + 1 == argc) {
-            console_write(dial ? "ListMule: --dial needs a dial entry\n"
-                               : "ListMule: --at needs a start time as HH:MM:SS\n");
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (at && !is_start_time(value)) {
-            console_printf("ListMule: Invalid start time: %s (give HH:MM:SS, 00:00:00 to 23:59:59)\n",
-                           value.c_str());
-            return false;
-        }
-        if (dial && !is_script_dial_entry(value)) {
-            console_printf("ListMule: Invalid dial entry: %s\n", dial_entry_rule().c_str());
-            return false;
-        }
-        (at ? command_line.start_time : command_line.dial_entry) = value;
+    enum { DIAL, AT };
+    ScannedArguments scanned;
+    const int status = scan_arguments(argc, argv, listmule_program, {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}}, scanned);
+    if (status >= 0) return status;
+    if (scanned.operands.size() > 1) return usage_error(listmule_program, "unexpected argument: " + scanned.operands[1]);
+    if (!scanned.operands.empty()) {
+        command_line.has_path = true;
+        command_line.path = scanned.operands[0];
     }
-    return true;
+    for (const ScannedArguments::Option& option : scanned.options) {
+        if (option.spec == AT && !is_start_time(option.value))
+            return usage_error(listmule_program,
+                               "invalid start time: " + option.value + " (give HH:MM:SS, 00:00:00 to 23:59:59)");
+        if (option.spec == DIAL && !is_script_dial_entry(option.value))
+            return usage_error(listmule_program, "invalid dial entry: " + dial_entry_rule());
+        (option.spec == AT ? command_line.start_time : command_line.dial_entry) = option.value;
+    }
+    return -1;
 }
 
 AutoStartEntry auto_start_entry(const CommandLine& command_line) {

@@ -1,8 +1,9 @@
-// LISTMULE's command line: the path of the file list, then the dial entry and
+// LISTMULE's command line: the path of the file list, and the dial entry and
 // start time of the automatic start, which no setting holds.
 #pragma once
 #include <string>
 
+#include "selector/settings/command_options.h"
 #include "selector/script_writer.h"
 
 struct CommandLine {
@@ -12,12 +13,15 @@ struct CommandLine {
     std::string start_time;  // --at HH:MM:SS; empty when not given
 };
 
-// Reads the arguments after the program name. The first one is always the
-// path; after it come `--dial ENTRY` and `--at HH:MM:SS` in any order, the
-// last of each counting, and any other argument is ignored. Returns false
-// after writing why to standard output when a start time is malformed or a
-// value is missing or would break the script's DIAL line.
-bool parse_command_line(int argc, char** argv, CommandLine& command_line);
+extern const ProgramText listmule_program;
+
+// Reads the arguments after the program name: at most one path and
+// `--dial ENTRY`, `--at HH:MM:SS` anywhere, the last of each counting.
+// Returns -1 when the program is to run, otherwise its exit status: 0 after
+// --help or --version, EXIT_USAGE after a message on standard error for an
+// unknown option, a missing value, a second path, a malformed start time or
+// a dial entry that would break the script's DIAL line.
+int parse_command_line(int argc, char** argv, CommandLine& command_line);
 
 // True for a time of day HH:MM:SS, two digits each, 00:00:00 to 23:59:59.
 bool is_start_time(const std::string& text);

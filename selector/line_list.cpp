@@ -1,8 +1,10 @@
 #include "selector/line_list.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <new>
 #include <sys/stat.h>
 
@@ -18,9 +20,10 @@ FILE *open_file_list(const char *path)
     if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
         std::fclose(file);
         file = nullptr;
+        errno = EISDIR;
     }
     if (file == nullptr)
-        std::printf("ListMule: Error opening: %s", path);
+        std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
     return file;
 }
 

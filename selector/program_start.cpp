@@ -114,8 +114,9 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     // Built once; the form keeps pointers into it for as long as it lives.
     static ChoiceItem* const protocols = build_protocol_list();
     reset_program_state();
+    const int status = parse_command_line(argc, argv, command_line);
+    if (status >= 0) return status;
     show_banner();
-    if (!parse_command_line(argc, argv, command_line)) return 1;
     const std::string path = list_path(console_input);
     FILE* list_file = open_file_list(path.c_str());
     if (list_file == nullptr) return 1;

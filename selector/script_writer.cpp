@@ -1,5 +1,6 @@
 #include "selector/script_writer.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -210,12 +211,17 @@ std::string auto_start_block(const AutoStartEntry &auto_start)
     return block + "\nSCRIPT QM_PCB.SCR";
 }
 
-// The marked line and the continuation lines after it, as the list file keeps them.
-void append_to_list(OutputFile &list, const LineNode *line)
+// The marked line and the continuation lines after it, as the list file
+// keeps them; returns how many lines that is.
+long append_to_list(OutputFile &list, const LineNode *line)
 {
     list.write_text(std::string(line->text) + "\n");
-    for (const LineNode *next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next)
+    long lines = 1;
+    for (const LineNode *next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next) {
         list.write_text(std::string(next->text) + "\n");
+        ++lines;
+    }
+    return lines;
 }
 
 std::string file_path(const char *name)
@@ -225,7 +231,15 @@ std::string file_path(const char *name)
 
 int report(const char *what, const char *name)
 {
-    std::printf("%s: %s", what, printable_text(std::string(name, strnlen(name, NAME_SIZE - 1))).c_str());
+    std::printf("%s: %s\n", what, printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str());
+    return -1;
+}
+
+int report_open_failure(const char *name)
+{
+    const int reason = errno;
+    std::printf("Error opening: %s: %s\n", printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str(),
+                std::strerror(reason));
     return -1;
 }
 
@@ -256,7 +270,8 @@ int check_values(const SettingsRecord &settings, const AutoStartEntry &auto_star
 
 }  // namespace
 
-int write_transfer_script(const LineNode *first, const SettingsRecord &settings, const AutoStartEntry &auto_start)
+int write_transfer_script(const LineNode *first, const SettingsRecord &settings, const AutoStartEntry &auto_start,
+                          ScriptTotals *totals)
 {
     bool download = answer_is(settings.direction, 'D');
     std::string directory =
@@ -266,11 +281,12 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
 
     OutputFile script;
     if (!script.open(file_path(settings.script_name), OutputFile::Mode::replace))
-        return report("Error opening", settings.script_name);
+        return report_open_failure(settings.script_name);
     bool make_list = !upper_answer_is(settings.make_list, 'N');
     OutputFile list;
     if (make_list && !list.open(file_path(settings.list_name), OutputFile::Mode::append))
-        return report("Error opening", settings.list_name);
+        return report_open_failure(settings.list_name);
+    ScriptTotals counted;
 
     script.write_text("\n;***** QModem Script file produced by LISTMULE");
     bool automatic = upper_answer_is(settings.start_mode, 'A');
@@ -279,6 +295,8 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
 
     directory = literal_dollars(directory);
     char sent_protocol = upper_case(settings.protocol[0]);
+    counted.download = download;
+    counted.list_written = make_list;
     BlockValues values;
     values.stored_protocol = settings.protocol[0];
     values.status_line = upper_answer_is(settings.transfer_display, 'L');
@@ -289,7 +307,7 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
         if (line->marked != 1)
             continue;
         if (make_list)
-            append_to_list(list, line);
+            counted.list_lines += append_to_list(list, line);
         std::string text = line->text;
         std::string name = text.substr(0, text.find(' '));
         std::string command = (download ? "D " : "U ") + name + " " + sent_protocol;
@@ -298,6 +316,7 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
         values.name = literal_dollars(name);
         values.command = command;
         values.label = std::to_string(++label);
+        ++counted.blocks;
         if (download) {
             script.write_text(download_block(values, directory));
         } else {
@@ -321,5 +340,7 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
         return report("Error writing", settings.list_name);
     if (automatic && auto_start.dial_entry[0] == '\0')
         std::printf("The script will not dial: run LISTMULE with --dial ENTRY to make it dial.\n");
+    if (totals != nullptr)
+        *totals = counted;
     return 0;
 }

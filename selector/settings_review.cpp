@@ -1,6 +1,7 @@
 #include "selector/settings_review.h"
 
 #include "forms/forms.h"
+#include "screen/console.h"
 #include "screen/screen.h"
 #include "selector/program_start.h"
 
@@ -28,10 +29,15 @@ int review_settings() {
     close_program_windows();
     // Any key but ESC, a failed read too, takes the values as they stand.
     // The files are written on the plain console, where the writer reports.
-    if (key != key_escape) {
-        const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line));
-        if (status != 0) return status;
+    if (key == key_escape) {
+        clear_window();
+        return 0;
     }
+    ScriptTotals totals;
+    const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
+    if (status != 0) return status;
+    // After the clear, so that it stays on the screen.
     clear_window();
+    console_printf("%s\n", script_summary(settings, totals).c_str());
     return 0;
 }

@@ -1,4 +1,6 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "forms/forms.h"
 #include "screen/key_codes.h"
@@ -46,7 +48,10 @@ int muleset_run() {
     // Either way the old file is still there unchanged.
     int written = write_settings(settings);
     if (written != 0) {
-        console_printf("%s\n", written == -1 ? "ERROR creating the file LISTMULE.CNF" : "Error writing: LISTMULE.CNF");
+        if (written == -1)
+            console_printf("ERROR creating the file LISTMULE.CNF: %s\n", std::strerror(errno));
+        else
+            console_printf("%s\n", "Error writing: LISTMULE.CNF");
         std::fflush(nullptr);
         return 1;
     }

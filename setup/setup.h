@@ -11,6 +11,11 @@ constexpr const char* MULESET_OLD_PCBOARD_LABEL = "Are you using a PCBoard versi
 // exit status: 0 when the settings file was written, 1 otherwise.
 int muleset_run();
 
+// Reads the arguments after the program name, of which there are none but
+// --help and --version. Returns -1 when the program is to run, otherwise its
+// exit status: 0 after --help or --version, EXIT_USAGE after a usage error.
+int parse_muleset_command_line(int argc, char** argv);
+
 // Gives the fields left blank their defaults, one field after the other:
 // the script and list names ("LISTMULE.SCR", "LISTMULE.LST", or ".SCR" and
 // ".LST" after a name without a dot), the protocol ("Y") and the download

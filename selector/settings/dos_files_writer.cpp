@@ -40,8 +40,10 @@ bool OutputFile::open(const std::string &path, Mode mode)
     failed_ = false;
     original_size_ = -1;
     // A blank name from the settings names no file, not a temporary beside one.
-    if (path.empty())
+    if (path.empty()) {
+        errno = ENOENT;
         return false;
+    }
     struct stat status;
     bool exists = ::stat(path.c_str(), &status) == 0;
     if (mode == Mode::append) {
@@ -49,6 +51,7 @@ bool OutputFile::open(const std::string &path, Mode mode)
         if (fd_ >= 0 && ::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode))
             original_size_ = status.st_size;
     } else if (exists && S_ISDIR(status.st_mode)) {
+        errno = EISDIR;
         return false;
     } else if (exists && !S_ISREG(status.st_mode)) {
         fd_ = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);

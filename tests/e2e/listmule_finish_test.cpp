@@ -60,6 +60,12 @@ SEND "g^M")";
     EXPECT_EQ(t.read_file("LISTMULE.LST"), line + "\r\n\r\n");
     EXPECT_EQ(t.read_file("LISTMULE.CNF"), settings.bytes()) << "the settings file is never written";
     EXPECT_EQ(t.terminal_left_changed(), "");
+    // Under the banner, which the alternate screen left as it was, and the
+    // line that says the script will not dial.
+    EXPECT_EQ(t.row_text(4), "Wrote 1 download block into LISTMULE.SCR and appended 2 lines to LISTMULE.LST.")
+        << t.dump();
+    EXPECT_EQ(t.cursor_row(), 5);
+    EXPECT_EQ(t.cursor_col(), 0);
 }
 
 TEST(ListmuleFinish, ThreeMarkedLinesWithTheirContinuationsInTwoRuns) {
@@ -305,8 +311,8 @@ TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
 TEST(ListmuleFinish, MalformedStartTimeIsRefusedBeforeTheScreenStarts) {
     TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), nullptr, {"--at", "7:30"}));
     ASSERT_TRUE(t.wait_exit()) << t.failure();
-    EXPECT_EQ(t.exit_status(), 1);
-    EXPECT_TRUE(t.row_contains(3, "ListMule: Invalid start time: 7:30")) << t.dump();
+    EXPECT_EQ(t.exit_status(), 2);
+    EXPECT_TRUE(t.row_contains(0, "listmule: invalid start time: 7:30")) << t.dump();
     EXPECT_EQ(t.output().find('\x1b'), std::string::npos) << "escape sequences sent";
     EXPECT_EQ(t.terminal_left_changed(), "");
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});

@@ -127,12 +127,14 @@ TEST(Listmule, PromptsForThePathAndTakesItsFirstWord) {
 
 TEST(Listmule, ReportsAListThatCannotBeOpenedWithoutTouchingTheTerminal) {
     LaunchOptions options;
-    options.args = {"missing.lst", "ignored.lst"};
+    options.args = {"missing.lst"};
     TerminalSession t(LISTMULE_PATH, options);
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 1);
     EXPECT_EQ(t.row_text(1), "LISTMULE  Version 4.0");
-    EXPECT_EQ(t.row_text(3), "ListMule: Error opening: missing.lst");
+    EXPECT_EQ(t.row_text(3), "ListMule: Error opening: missing.lst: No such file or directory");
+    EXPECT_EQ(t.cursor_row(), 4) << "the message ends with a line end";
+    EXPECT_EQ(t.cursor_col(), 0);
     EXPECT_EQ(t.output().find('\x1b'), std::string::npos) << "escape sequences sent";
     EXPECT_EQ(t.terminal_left_changed(), "");
     EXPECT_TRUE(t.files_in_working_dir().empty());

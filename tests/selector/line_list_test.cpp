@@ -233,6 +233,7 @@ struct OpenCase {
     const char *what;
     const char *path;  // inside the scratch directory
     bool opens;
+    const char *reason;  // the system's, after a failure
 };
 
 class OpenFileList : public testing::TestWithParam<OpenCase> {};
@@ -254,16 +255,16 @@ TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest)
         EXPECT_EQ(said, "");
     } else {
         EXPECT_EQ(file, nullptr);
-        EXPECT_EQ(said, std::string("ListMule: Error opening: ") + GetParam().path);
+        EXPECT_EQ(said, std::string("ListMule: Error opening: ") + GetParam().path + ": " + GetParam().reason + "\n");
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, OpenFileList,
-                         testing::Values(OpenCase{"exact", "DIR14.LST", true},
-                                         OpenCase{"other_case", "dir14.lst", true},
-                                         OpenCase{"missing", "nothing.lst", false},
-                                         OpenCase{"directory", "folder", false},
-                                         OpenCase{"under_a_file", "plain/DIR14.LST", false}),
+                         testing::Values(OpenCase{"exact", "DIR14.LST", true, ""},
+                                         OpenCase{"other_case", "dir14.lst", true, ""},
+                                         OpenCase{"missing", "nothing.lst", false, "No such file or directory"},
+                                         OpenCase{"directory", "folder", false, "Is a directory"},
+                                         OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"}),
                          [](const testing::TestParamInfo<OpenCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST(OpenFileList, UnreadableFileIsReported)
@@ -275,7 +276,7 @@ TEST(OpenFileList, UnreadableFileIsReported)
     chmod("secret.lst", 0);
     testing::internal::CaptureStdout();
     EXPECT_EQ(open_file_list("secret.lst"), nullptr);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ListMule: Error opening: secret.lst");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "ListMule: Error opening: secret.lst: Permission denied\n");
 }
 
 TEST(LineColumns, SizeIsTheNumberAtIndexFourteen)

@@ -57,11 +57,15 @@ TEST(ReadWord, TakesOneBlankDelimitedWord) {
 }
 
 TEST_F(ListMuleRun, OpenFailureEndsWithStatusOneBeforeTheScreenStarts) {
-    const std::string cases[] = {dir_ + "/missing.lst", dir_};
-    for (const std::string& path : cases) {
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {{dir_ + "/missing.lst", "No such file or directory"}, {dir_, "Is a directory"}};
+    for (const auto& c : cases) {
+        const std::string& path = c.path;
         memory_screen_reset();
         EXPECT_EQ(run(path, {}), 1) << path;
-        EXPECT_TRUE(banner_then(out_, "ListMule: Error opening: " + path)) << out_;
+        EXPECT_TRUE(banner_then(out_, "ListMule: Error opening: " + path + ": " + c.reason + "\n")) << out_;
         EXPECT_EQ(open_count, 0);
         EXPECT_TRUE(snapshots().empty()) << "no key was read";
         EXPECT_EQ(screen_row(1), "LISTMULE  Version 4.0");

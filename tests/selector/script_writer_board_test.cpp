@@ -298,7 +298,7 @@ TEST_F(ScriptWriter, UnusedValuesAreNotChecked)
 TEST_F(ScriptWriter, FileNamesInErrorMessagesAreShownWithoutTheirControlBytes)
 {
     set(settings.script_name, "none/\x1b]0;x\x07.scr");
-    EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).said, "Error opening: none/\\x1B]0;x\\x07.scr");
+    EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).said, "Error opening: none/\\x1B]0;x\\x07.scr: No such file or directory\n");
     set(settings.script_name, "\x1b[2J.scr");
     std::vector<std::string> lines(200, "*" + foo_line);
     Outcome run;
@@ -307,7 +307,7 @@ TEST_F(ScriptWriter, FileNamesInErrorMessagesAreShownWithoutTheirControlBytes)
         run = write_script(Lines(lines), settings);
     }
     EXPECT_EQ(run.status, -1);
-    EXPECT_EQ(run.said, "Error writing: \\x1B[2J.scr");
+    EXPECT_EQ(run.said, "Error writing: \\x1B[2J.scr\n");
 }
 
 }  // namespace

@@ -302,13 +302,13 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
 {
     std::filesystem::create_directory("made.scr");
     set(settings.script_name, "made.scr   ");
-    EXPECT_EQ(run_marked().said, "Error opening: made.scr   ");
+    EXPECT_EQ(run_marked().said, "Error opening: made.scr: Is a directory\n");
     std::filesystem::remove("made.scr");
     set(settings.script_name, "plain/run.scr");
-    expect_failed(run_marked(), "Error opening: plain/run.scr");
+    expect_failed(run_marked(), "Error opening: plain/run.scr: Not a directory\n");
     // A name cleared in the form names no file at all.
     set(settings.script_name, std::string(39, ' '));
-    expect_failed(run_marked(), "Error opening: " + std::string(39, ' '));
+    expect_failed(run_marked(), "Error opening: : No such file or directory\n");
 }
 
 TEST_F(ScriptFailures, ReadOnlyScriptIsNotReplaced)
@@ -316,23 +316,23 @@ TEST_F(ScriptFailures, ReadOnlyScriptIsNotReplaced)
     if (geteuid() == 0)
         GTEST_SKIP() << "permission bits do not stop the superuser";
     chmod("listmule.scr", 0444);
-    expect_failed(run_marked(), "Error opening: listmule.scr" + std::string(27, ' '));
+    expect_failed(run_marked(), "Error opening: listmule.scr: Permission denied\n");
 }
 
 TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
 {
     set(settings.list_name, "plain/run.lst");
-    expect_failed(run_marked(), "Error opening: plain/run.lst");
+    expect_failed(run_marked(), "Error opening: plain/run.lst: Not a directory\n");
 }
 
 TEST_F(ScriptFailures, FullDeviceAsScriptOrList)
 {
     set(settings.script_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full");
+    expect_failed(run_marked(), "Error writing: /dev/full\n");
 
     settings = listmule_defaults;
     set(settings.list_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full");
+    expect_failed(run_marked(), "Error writing: /dev/full\n");
 }
 
 TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
@@ -343,7 +343,7 @@ TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
         FileSizeLimit limit(4096);
         run = write_script(Lines(lines), settings);
     }
-    expect_failed(run, "Error writing: listmule.scr                           ");
+    expect_failed(run, "Error writing: listmule.scr\n");
 }
 
 }  // namespace

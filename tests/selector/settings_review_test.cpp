@@ -1,7 +1,6 @@
 // ENTER on the browse screen: the settings form over the Settings record,
 // then either nothing (ESC) or the script and the list file from the values
-// as edited; the settings file stays as it was. Also the command line that
-// gives the automatic start its dial entry and start time.
+// as edited; the settings file stays as it was.
 #include <dirent.h>
 
 #include <algorithm>
@@ -82,6 +81,7 @@ struct FormCase {
     std::vector<std::string> in_script;
     std::vector<std::string> not_in_script;
     bool list_file;
+    const char* summary;  // the line left on the cleared screen
 };
 
 void PrintTo(const FormCase& c, std::ostream* os) { *os << c.name; }
@@ -102,10 +102,18 @@ TEST_P(FormEnds, WritesTheScriptFromTheValuesAsEdited) {
         EXPECT_EQ(in_dir("listmule.lst"), numbered_line(1) + "\r\n" + numbered_line(3) + "\r\n");
     }
     EXPECT_EQ(out_.find("Error"), std::string::npos) << out_;
+    const std::string summary = c.summary;
+    ASSERT_GE(out_.size(), summary.size() + 1);
+    EXPECT_EQ(out_.substr(out_.size() - summary.size() - 1), summary + "\n");
     for (int row = 0; row < 25; ++row) {
-        for (int col = 0; col < 80; ++col) ASSERT_EQ(memory_char_at(row, col), ' ') << "cleared at the end";
+        for (int col = 0; col < 80; ++col) {
+            const char shown = row == 0 && col < int(summary.size()) ? summary[col] : ' ';
+            ASSERT_EQ(memory_char_at(row, col), shown) << "cleared at the end but for the summary";
+        }
     }
 }
+
+const char* const DEFAULT_SUMMARY = "Wrote 2 download blocks into listmule.scr and appended 2 lines to listmule.lst.";
 
 const std::vector<std::string> DEFAULT_BLOCKS = {
     "\r\n;***** QModem Script file produced by LISTMULE\r\n\r\n; ***Code for Downloading F0001.ZIP ***",
@@ -118,23 +126,26 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, FormEnds,
     ::testing::Values(
         FormCase{"CtrlEnterAcceptsTheDefaults", {KC_CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
-                 {"F0002", "DIAL", "UPLOAD"}, true},
+                 {"F0002", "DIAL", "UPLOAD"}, true, DEFAULT_SUMMARY},
         // The popup opens on the stored protocol, so Enter there keeps it.
         FormCase{"EnterThroughEveryField", times(KC_ENTER, 11),
-                 "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true},
+                 "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true, DEFAULT_SUMMARY},
         FormCase{"DirectionU", typed("U") + std::vector<int>{KC_CTRL_ENTER}, "listmule.scr",
                  {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"",
                   "SEND \"File number 1^M\"", "UPLOAD O \\UPLOAD\\F0001.ZIP\r\n", "UPLOAD O \\UPLOAD\\F0003.ZIP\r\n"},
-                 {"Downloading"}, true},
+                 {"Downloading"}, true, "Wrote 2 upload blocks into listmule.scr and appended 2 lines to listmule.lst."},
         FormCase{"OtherScriptName", std::vector<int>{KC_ENTER} + typed("other.scr") + times(KC_DEL, 3) + std::vector<int>{KC_CTRL_ENTER},
-                 "OTHER.SCR", DEFAULT_BLOCKS, {}, true},
+                 "OTHER.SCR", DEFAULT_BLOCKS, {}, true,
+                 "Wrote 2 download blocks into OTHER.SCR and appended 2 lines to listmule.lst."},
         FormCase{"ProtocolPickedInThePopup", times(KC_ENTER, 4) + times(KC_PGDN, 4) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
-                 "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true},
+                 "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true,
+                 DEFAULT_SUMMARY},
         FormCase{"NoListFile", std::vector<int>{KC_ENTER, KC_ENTER} + typed("n") + std::vector<int>{KC_CTRL_ENTER},
-                 "listmule.scr", DEFAULT_BLOCKS, {}, false},
+                 "listmule.scr", DEFAULT_BLOCKS, {}, false, "Wrote 2 download blocks into listmule.scr."},
         FormCase{"AutomaticStartWithoutOptions", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
                                                      std::vector<int>{KC_CTRL_ENTER},
-                 "listmule.scr", {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL", "DIAL"}, true}),
+                 "listmule.scr", {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL", "DIAL"}, true,
+                 DEFAULT_SUMMARY}),
     [](const ::testing::TestParamInfo<FormCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
@@ -268,7 +279,7 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         {{"--at", "23:59:59", "--dial", "The Board $1"},
          "LISTMULE\r\n\r\nWAITUNTIL 23:59:59\r\nDIAL \"The Board $$1\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--at", "00:00:00", "--dial", "7"}, "LISTMULE\r\nDIAL \"7\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
-        {{"--at", "08:00:00", "--at", "09:15:00", "other"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nSCRIPT QM_PCB.SCR\r\n"},
+        {{"--at", "08:00:00", "--at", "09:15:00"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nSCRIPT QM_PCB.SCR\r\n"},
     };
     ASSERT_EQ(write_settings(automatic_start(), "LISTMULE.CNF"), 0);
     const std::string list = three_files();
@@ -296,66 +307,39 @@ TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
         std::vector<std::string> args;
         const char* message;
     } cases[] = {
-        {{"--at", "24:00:00"}, "ListMule: Invalid start time: 24:00:00"},
-        {{"--at", "12:60:00"}, "ListMule: Invalid start time: 12:60:00"},
-        {{"--at", "12:00:60"}, "ListMule: Invalid start time: 12:00:60"},
-        {{"--at", "9:00:00"}, "ListMule: Invalid start time: 9:00:00"},
-        {{"--at", "12:00"}, "ListMule: Invalid start time: 12:00"},
-        {{"--at", "12-00-00"}, "ListMule: Invalid start time: 12-00-00"},
-        {{"--at", "12:00:00 "}, "ListMule: Invalid start time: 12:00:00 "},
-        {{"--at", ""}, "ListMule: Invalid start time: "},
-        {{"--dial", "7", "--at"}, "ListMule: --at needs a start time"},
-        {{"--dial"}, "ListMule: --dial needs a dial entry"},
-        {{"--dial", "a\"b"}, "ListMule: Invalid dial entry"},
-        {{"--dial", "a\nSEND \"x"}, "ListMule: Invalid dial entry"},
-        {{"--dial", "7^M"}, "ListMule: Invalid dial entry"},
-        {{"--dial", "7\xff"}, "ListMule: Invalid dial entry"},
-        {{"--dial", "7\x7f"}, "ListMule: Invalid dial entry"},
+        {{"--at", "24:00:00"}, "listmule: invalid start time: 24:00:00 (give HH:MM:SS"},
+        {{"--at", "12:60:00"}, "listmule: invalid start time: 12:60:00 ("},
+        {{"--at", "12:00:60"}, "listmule: invalid start time: 12:00:60 ("},
+        {{"--at", "9:00:00"}, "listmule: invalid start time: 9:00:00 ("},
+        {{"--at", "12:00"}, "listmule: invalid start time: 12:00 ("},
+        {{"--at", "12-00-00"}, "listmule: invalid start time: 12-00-00 ("},
+        {{"--at", "12:00:00 "}, "listmule: invalid start time: 12:00:00  ("},
+        {{"--at", ""}, "listmule: invalid start time:  ("},
+        {{"--dial", "7", "--at"}, "listmule: --at needs a value: --at HH:MM:SS\n"},
+        {{"--dial"}, "listmule: --dial needs a value: --dial ENTRY\n"},
+        {{"--dial", "a\"b"}, "listmule: invalid dial entry"},
+        {{"--dial", "a\nSEND \"x"}, "listmule: invalid dial entry"},
+        {{"--dial", "7^M"}, "listmule: invalid dial entry"},
+        {{"--dial", "7\xff"}, "listmule: invalid dial entry"},
+        {{"--dial", "7\x7f"}, "listmule: invalid dial entry"},
         {{"--dial", std::string(124, '7')},
-         "ListMule: Invalid dial entry: at most 123 characters, no \", ^, control characters or byte 255\n"},
+         "listmule: invalid dial entry: at most 123 characters, no \", ^, control characters or byte 255\n"},
+        {{"--dail", "3"}, "listmule: unknown option: --dail\n"},
+        {{"--dial=3", "second.lst"}, "listmule: unexpected argument: second.lst\n"},
     };
     const std::string list = three_files();
     for (const auto& c : cases) {
         memory_screen_reset();
-        ASSERT_EQ(run_with(c.args, list, {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 1) << c.message;
-        EXPECT_NE(out_.find(c.message), std::string::npos) << out_;
-        EXPECT_EQ(out_.back(), '\n');
+        testing::internal::CaptureStderr();
+        ASSERT_EQ(run_with(c.args, list, {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 2) << c.message;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said.find(c.message), 0u) << said;
+        const std::string hint = "\nTry 'listmule --help' for more information.\n";
+        EXPECT_EQ(said.substr(said.size() - hint.size()), hint);
+        EXPECT_EQ(out_, "") << "not even the banner";
         EXPECT_EQ(open_count, 0);
         EXPECT_TRUE(snapshots().empty()) << "no key was read";
         EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
-    }
-}
-
-TEST(CommandLine, PathFirstThenTheAutomaticStartOptions) {
-    const std::string longest_entry(123, '$');  // a DIAL line of 254 characters
-    const struct {
-        std::vector<std::string> args;
-        bool has_path;
-        const char *path, *dial, *at;
-    } cases[] = {
-        {{}, false, "", "", ""},
-        {{"files.lst"}, true, "files.lst", "", ""},
-        {{"--at", "10:00:00"}, true, "--at", "", ""},
-        {{"files.lst", "x", "--dial", "--at"}, true, "files.lst", "--at", ""},
-        {{"files.lst", "--dial", "", "--at", "00:00:00"}, true, "files.lst", "", "00:00:00"},
-        {{"files.lst", "--dial", std::string(123, '$')}, true, "files.lst", longest_entry.c_str(), ""},
-    };
-    for (const auto& c : cases) {
-        std::vector<std::string> args = {"listmule"};
-        args.insert(args.end(), c.args.begin(), c.args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : args) argv.push_back(arg.data());
-        CommandLine line;
-        line.dial_entry = "left over";
-        ASSERT_TRUE(parse_command_line(static_cast<int>(argv.size()), argv.data(), line));
-        EXPECT_EQ(line.has_path, c.has_path);
-        EXPECT_EQ(line.path, c.path);
-        EXPECT_EQ(line.dial_entry, c.dial);
-        EXPECT_EQ(line.start_time, c.at);
-        const AutoStartEntry entry = auto_start_entry(line);
-        EXPECT_STREQ(entry.dial_entry, c.dial);
-        if (*c.at) EXPECT_STREQ(entry.start_time, c.at);
-        else EXPECT_EQ(entry.start_time, nullptr);
     }
 }
 

@@ -213,7 +213,7 @@ TEST_F(MulesetRun, EscapeWithoutAFileCreatesNone) {
 TEST_F(MulesetRun, SettingsFileThatCannotBeCreatedIsReported) {
     ASSERT_EQ(0, mkdir((here.dir() / "LISTMULE.CNF").c_str(), 0755));
     EXPECT_EQ(1, run({KC_CTRL_ENTER}));
-    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF\n", out);
+    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF: Is a directory\n", out);
 }
 
 TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {

@@ -1,0 +1,39 @@
+// The command-line conventions both programs follow: options anywhere among
+// the arguments, "--" ends them, a value as the next argument or after "=",
+// -h/--help and -V/--version, and usage errors on standard error.
+#pragma once
+#include <string>
+#include <vector>
+
+constexpr int EXIT_USAGE = 2;
+
+struct ProgramText {
+    const char* name;   // as the user types it, e.g. "listmule"
+    const char* usage;  // the --help text, ending with a line end
+};
+
+// An option of the program's own; each takes a value.
+struct OptionSpec {
+    const char* long_name;   // without the leading "--"
+    const char* value_name;  // how the usage shows the value, e.g. "ENTRY"
+};
+
+struct ScannedArguments {
+    struct Option {
+        int spec;  // index into the program's options
+        std::string value;
+    };
+    std::vector<Option> options;  // in the order given
+    std::vector<std::string> operands;
+};
+
+// Reads the arguments after the program name. -h/--help writes the usage to
+// standard output and -V/--version the name and version, as soon as met;
+// an unknown option or a missing value is a usage error. Returns -1 when
+// the program is to run, otherwise its exit status (0, or EXIT_USAGE).
+int scan_arguments(int argc, char** argv, const ProgramText& program, const std::vector<OptionSpec>& options,
+                   ScannedArguments& out);
+
+// Writes "NAME: MESSAGE" and a hint to --help on standard error; returns
+// EXIT_USAGE.
+int usage_error(const ProgramText& program, const std::string& message);
