@@ -39,6 +39,12 @@ void move_down();
 void page_up();
 void page_down();
 void toggle_mark();
+// Home and End: the first line on the first page; the last line, on the
+// page as it stands when it is there, else on the bottom row of a new page
+// (of the first page when the list is no longer than one). Beep when the
+// highlight is there already.
+void go_to_first_line();
+void go_to_last_line();
 void show_help();
 
 // ESC on the browse screen: true when the program is to leave. With lines

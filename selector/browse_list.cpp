@@ -24,7 +24,8 @@ int browse_list() {
         case KC_ESC:
             if (confirm_leaving()) return leave_without_writing();
             break;
-        case KC_F1: show_help(); break;
+        case KC_F1:
+        case '?': show_help(); break;
         case KC_F2: show_statistics(); break;
         case KC_F3: search_backward(); break;
         case KC_F4: search_forward(); break;
@@ -32,7 +33,12 @@ int browse_list() {
         case KC_DOWN: move_down(); break;
         case KC_PGUP: page_up(); break;
         case KC_PGDN: page_down(); break;
-        case KC_INS: toggle_mark(); break;
+        case KC_HOME:
+        case KC_CTRL_HOME: go_to_first_line(); break;
+        case KC_END:
+        case KC_CTRL_END: go_to_last_line(); break;
+        case KC_INS:
+        case ' ': toggle_mark(); break;
         default: break;
         }
     }

@@ -182,6 +182,7 @@ struct PagingStep {
     int top;  // list line on page row 0 afterwards
     int row;  // page row of the highlight afterwards
     int bells;
+    VTermModifier mod = VTERM_MOD_NONE;
 };
 
 void run_paging(int list_lines, const std::vector<PagingStep>& steps) {
@@ -192,7 +193,7 @@ void run_paging(int list_lines, const std::vector<PagingStep>& steps) {
     int step_number = 0;
     for (const PagingStep& step : steps) {
         SCOPED_TRACE("step " + std::to_string(++step_number));
-        t.send_key(step.key);
+        t.send_key(step.key, step.mod);
         ASSERT_TRUE(t.wait_idle()) << t.failure();
         expect_page(t, lines, step.top, step.row);
         EXPECT_EQ(t.bell_count(), step.bells);
@@ -237,14 +238,64 @@ TEST(Listmule, PagesThroughFiftyLines) {
                    });
 }
 
-TEST(Listmule, HelpWindowShowsTheKeysAndGivesTheScreenBack) {
+// Home and End, with Ctrl too, keep the page rules: the last line goes on
+// the bottom row of a full page, and a move within the page redraws nothing.
+TEST(Listmule, HomeAndEndOnThirtyLines) {
+    run_paging(30, {
+                       {VTERM_KEY_HOME, 1, 0, 1},  // on the first line already
+                       {VTERM_KEY_END, 7, 23, 1},
+                       {VTERM_KEY_END, 7, 23, 2},
+                       {VTERM_KEY_HOME, 1, 0, 2},
+                       {VTERM_KEY_PAGEDOWN, 1, 23, 2},
+                       {VTERM_KEY_PAGEDOWN, 24, 6, 2},
+                       {VTERM_KEY_UP, 24, 5, 2},
+                       {VTERM_KEY_END, 24, 6, 2, VTERM_MOD_CTRL},  // the last line is on the page
+                       {VTERM_KEY_HOME, 1, 0, 2, VTERM_MOD_CTRL},
+                   });
+}
+
+TEST(Listmule, HomeAndEndOnThreeThousandLines) {
+    run_paging(3000, {
+                         {VTERM_KEY_END, 2977, 23, 0},
+                         {VTERM_KEY_UP, 2977, 22, 0},
+                         {VTERM_KEY_HOME, 1, 0, 0, VTERM_MOD_CTRL},
+                         {VTERM_KEY_END, 2977, 23, 0, VTERM_MOD_CTRL},
+                         {VTERM_KEY_PAGEUP, 2977, 0, 0},
+                         {VTERM_KEY_PAGEUP, 2954, 0, 0},
+                         {VTERM_KEY_HOME, 1, 0, 0},
+                     });
+}
+
+TEST(Listmule, SpaceMarksAsInsDoes) {
+    TerminalSession t(LISTMULE_PATH, with_list(numbered_list(30)));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    t.send_char(' ');
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_EQ(t.cell(0, 0).ch, CHECK_MARK);
+    t.send_key(VTERM_KEY_DOWN);
+    t.send_char(' ');
+    t.send_key(VTERM_KEY_UP);
+    t.send_char(' ');
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_EQ(t.cell(0, 0).ch, U' ');
+    EXPECT_EQ(t.cell(1, 0).ch, CHECK_MARK);
+    EXPECT_EQ(t.cursor_row(), 0);
+}
+
+class HelpKeys : public ::testing::TestWithParam<char32_t> {};
+
+// F1, or '?' where a desktop terminal takes F1 for its own help.
+TEST_P(HelpKeys, HelpWindowShowsTheKeysAndGivesTheScreenBack) {
     TerminalSession t(LISTMULE_PATH, with_list(numbered_list(30)));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     t.send_key(VTERM_KEY_DOWN);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     Cells before = snapshot(t);
 
-    t.send_key(VTermKey(VTERM_KEY_FUNCTION(1)));
+    if (GetParam() == 0)
+        t.send_key(VTermKey(VTERM_KEY_FUNCTION(1)));
+    else
+        t.send_char(GetParam());
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     // Window 6 at rows 7-22, columns 10-70: single border in 0x74, title 0x4F.
     EXPECT_EQ(t.text(7, 10, 61), "\u250C" + repeat("\u2500", 27) + "HELP" + repeat("\u2500", 28) + "\u2510");
@@ -265,6 +316,8 @@ TEST(Listmule, HelpWindowShowsTheKeysAndGivesTheScreenBack) {
     EXPECT_TRUE(snapshot(t) == before) << t.dump();
     EXPECT_EQ(t.cursor_row(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(F1AndQuestionMark, HelpKeys, ::testing::Values(U'\0', U'?'));
 
 TEST(Listmule, EscapeEndsWithStatusOneWritingNothing) {
     LaunchOptions options = with_list(sample_text());

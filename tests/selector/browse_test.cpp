@@ -76,8 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"PgUpReachingFirstLineShowsFirstPage", 50,
                    repeat(KC_DOWN, 45) + std::vector<int>{KC_PGUP, KC_PGUP}, 1, 1, 0, 0},
         PagingCase{"PgUpFromSecondPageShowsFirstPage", 30, {KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 1, 1, 0, 0},
-        PagingCase{"OtherKeysDoNothing", 30, {KC_DOWN, 'a', 'Z', ' ', KC_HOME, KC_END, KC_LEFT, KC_RIGHT, KC_DEL},
-                   1, 2, 1, 0}),
+        PagingCase{"HomeOnFirstLineBeeps", 30, {KC_HOME}, 1, 1, 0, 1},
+        PagingCase{"HomeWithinTheFirstPage", 30, {KC_DOWN, KC_DOWN, KC_HOME}, 1, 1, 0, 0},
+        PagingCase{"HomeFromALaterPage", 50, {KC_PGDN, KC_PGDN, KC_PGDN, KC_HOME}, 1, 1, 0, 0},
+        PagingCase{"HomeFromAScrolledPage", 30, repeat(KC_DOWN, 25) + std::vector<int>{KC_HOME}, 1, 1, 0, 0},
+        PagingCase{"CtrlHomeAsHome", 50, {KC_PGDN, KC_PGDN, KC_CTRL_HOME}, 1, 1, 0, 0},
+        PagingCase{"EndPutsTheLastLineOnTheBottomRow", 50, {KC_END}, 27, 50, 23, 0},
+        PagingCase{"EndOnAListOfOnePage", 20, {KC_END}, 1, 20, 19, 0},
+        PagingCase{"EndOnAFullPage", 24, {KC_END}, 1, 24, 23, 0},
+        PagingCase{"EndOnAPageAndOneLine", 25, {KC_DOWN, KC_END}, 2, 25, 23, 0},
+        PagingCase{"EndWithTheLastLineOnThePage", 30, {KC_PGDN, KC_PGDN, KC_UP, KC_UP, KC_END}, 24, 30, 6, 0},
+        PagingCase{"EndOnLastLineBeeps", 30, {KC_END, KC_END}, 7, 30, 23, 1},
+        PagingCase{"CtrlEndAsEnd", 50, {KC_CTRL_END}, 27, 50, 23, 0},
+        PagingCase{"EndThenHome", 50, {KC_END, KC_HOME, KC_END}, 27, 50, 23, 0},
+        PagingCase{"OtherKeysDoNothing", 30, {KC_DOWN, 'a', 'Z', KC_LEFT, KC_RIGHT, KC_DEL}, 1, 2, 1, 0}),
     [](const ::testing::TestParamInfo<PagingCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
@@ -149,7 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"UnmarkSubtracts", {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS, KC_UP, KC_UP, KC_INS}, 500, 2, {0, 3}},
         MarkCase{"MarkComesBackAfterPageTurns", {KC_INS, KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 100, 1, {0}},
         MarkCase{"MarkScrollsWithThePage", std::vector<int>{KC_INS} + repeat(KC_DOWN, 25), 100, 1, {}},
-        MarkCase{"MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}}),
+        MarkCase{"MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}},
+        MarkCase{"SpaceMarksAsInsDoes", {' ', KC_DOWN, ' ', KC_UP, ' '}, 200, 1, {1}},
+        MarkCase{"MarksStayOverEndAndHome", {KC_INS, KC_END, KC_INS, KC_HOME}, 100 + 5000, 2, {0}}),
     [](const ::testing::TestParamInfo<MarkCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
@@ -158,8 +172,11 @@ TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
     EXPECT_EQ(last().bytes, 200);
 }
 
-TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
-    ASSERT_EQ(run(numbered_list(30), {KC_DOWN, KC_F1, 'x', KC_DOWN}), 1);
+// KC_F1, and '?' where a desktop terminal keeps KC_F1 for its own help.
+class HelpKey : public ListMuleRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HelpKey, HelpWindowShowsTheKeysAndGivesTheListBack) {
+    ASSERT_EQ(run(numbered_list(30), {KC_DOWN, GetParam(), 'x', KC_DOWN}), 1);
     const Snapshot& before = snapshots()[1];
     const Snapshot& help = snapshots()[2];
     const Snapshot& after = snapshots()[3];
@@ -177,6 +194,8 @@ TEST_F(ListMuleRun, HelpWindowShowsTheKeysAndGivesTheListBack) {
     EXPECT_EQ(after.cursor_row, 1);
     EXPECT_EQ(number_of(last().current), 3) << "keys work again after the help";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, HelpKey, ::testing::Values(KC_F1, '?'));
 
 TEST_F(ListMuleRun, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
     ASSERT_EQ(run(numbered_list(30), {KC_INS, KC_DOWN, KC_INS}), 1);
