@@ -6,6 +6,7 @@
 
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
+#include "screen/mouse.h"
 #include "screen/output.h"
 #include "screen/startup.h"
 #include "screen/video.h"
@@ -49,11 +50,36 @@ void move_to(Popup& p, int16_t number, ChoiceItem** picked) {
     *picked = entry(p.list, number);
 }
 
+// The entry shown on the mouse's cell, or 0 when it is not on one.
+int16_t entry_under_mouse(const Popup& p) {
+    const WindowRecord* record = get_window_record(p.window);
+    const int16_t b = window_border_width(*record);
+    const int16_t row = static_cast<int16_t>(mouse_row - record->top - b);
+    const int16_t col = static_cast<int16_t>(mouse_col - record->left - b);
+    if (row < 0 || row >= p.page || col < 0 || col >= p.width) return 0;
+    const int16_t number = static_cast<int16_t>(row + record->origin_row + 1);
+    return number <= p.count ? number : 0;
+}
+
+// A click takes the entry under it; the wheel steps as the list keys do,
+// stopping quietly at the ends.
+bool follow_mouse(Popup& p, int16_t key, ChoiceItem** picked) {
+    if (key == KC_MOUSE_WHEEL_UP && p.current > 1) move_to(p, p.current - 1, picked);
+    if (key == KC_MOUSE_WHEEL_DOWN && p.current < p.count) move_to(p, p.current + 1, picked);
+    if (key != KC_MOUSE_CLICK && key != KC_MOUSE_DOUBLE_CLICK) return false;
+    const int16_t number = entry_under_mouse(p);
+    if (number == 0) return false;
+    move_to(p, number, picked);
+    return true;
+}
+
 int16_t run_keys(Popup& p, ChoiceItem** picked) {
     for (;;) {
         paint_list_row(p.window, p.current - 1, 0, p.highlight, p.width);
-        const int16_t key = get_key();
-        if (key == key_list_prev) {
+        const int16_t key = get_key_with_mouse();
+        if (is_mouse_key(key)) {
+            if (follow_mouse(p, key, picked)) return p.current;
+        } else if (key == key_list_prev) {
             if (p.current > 1) move_to(p, p.current - 1, picked);
             else if (p.wraps) move_to(p, p.count, picked);
             else beep();

@@ -13,3 +13,5 @@ int console_wait_char(int milliseconds) {
     platform_flush();
     return platform_device().wait_char(milliseconds);
 }
+
+void console_mouse_cell(int* row, int* col) { platform_device().mouse_cell(row, col); }

@@ -25,4 +25,7 @@ struct ScreenDevice {
     int (*read_char)();
     int (*char_waiting)();
     int (*wait_char)(int milliseconds);
+    // The cell, from 0, of the last mouse event read_char handed out (0 and
+    // a KC_MOUSE_ scan code); meaningless before the first.
+    void (*mouse_cell)(int* row, int* col);
 };

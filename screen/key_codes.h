@@ -26,3 +26,10 @@ constexpr int16_t KC_INS = 256 + 82;
 constexpr int16_t KC_DEL = 256 + 83;
 constexpr int16_t KC_CTRL_END = 256 + 117;
 constexpr int16_t KC_CTRL_HOME = 256 + 119;
+
+// Mouse events, with scan codes no key has; only get_key_with_mouse
+// (screen/mouse.h) hands them out.
+constexpr int16_t KC_MOUSE_CLICK = 256 + 0xF0;         // left button pressed
+constexpr int16_t KC_MOUSE_DOUBLE_CLICK = 256 + 0xF1;  // pressed again soon on the same cell
+constexpr int16_t KC_MOUSE_WHEEL_UP = 256 + 0xF2;
+constexpr int16_t KC_MOUSE_WHEEL_DOWN = 256 + 0xF3;

@@ -2,6 +2,7 @@
 
 #include "screen/console.h"
 #include "screen/key_codes.h"
+#include "screen/mouse.h"
 #include "screen/output.h"
 #include "screen/window.h"
 #include "screen/window_move.h"
@@ -9,6 +10,8 @@
 int16_t key_queue[KEY_QUEUE_SIZE];
 int16_t key_queue_count = 0;
 int16_t last_key_extended = 0;
+int16_t mouse_row = 0;
+int16_t mouse_col = 0;
 
 void (*idle_hook)() = nullptr;
 int16_t (*key_filter)(int16_t) = nullptr;
@@ -75,6 +78,8 @@ void reset_keyboard_settings() {
     move_end_key = KC_F2;
 }
 
+bool is_mouse_key(int16_t key) { return key >= KC_MOUSE_CLICK && key <= KC_MOUSE_WHEEL_DOWN; }
+
 int16_t key_waiting() {
     if (key_queue_count > 0) return 1;
     return console_char_waiting() ? 255 : 0;
@@ -103,7 +108,14 @@ int16_t read_console_key() {
         return static_cast<int16_t>(ch & 0xFF);
     }
     last_key_extended = 1;
-    return static_cast<int16_t>(256 + (console_read_char() & 0xFF));
+    const int16_t key = static_cast<int16_t>(256 + (console_read_char() & 0xFF));
+    if (is_mouse_key(key)) {
+        int row = 0, col = 0;
+        console_mouse_cell(&row, &col);
+        mouse_row = static_cast<int16_t>(row);
+        mouse_col = static_cast<int16_t>(col);
+    }
+    return key;
 }
 
 // With an idle hook installed the hook runs between short waits; without one
@@ -132,12 +144,11 @@ void serve_move_key() {
     if (window) set_cursor(window->cursor_row, window->cursor_col);
 }
 
-}  // namespace
-
-int16_t get_key() {
+int16_t read_key(bool with_mouse) {
     for (;;) {
         if (idle_hook) wait_with_idle_hook();
         int16_t key = key_queue_count > 0 ? take_queued_key() : read_console_key();
+        if (!with_mouse && is_mouse_key(key)) continue;
         if (key_filter) key = key_filter(key);
         if (key == 0) continue;  // swallowed, or a queued code without a key in it
         if (help_context && help_hook && !in_help_hook && key == help_key) {
@@ -151,3 +162,9 @@ int16_t get_key() {
         return key;
     }
 }
+
+}  // namespace
+
+int16_t get_key() { return read_key(false); }
+
+int16_t get_key_with_mouse() { return read_key(true); }

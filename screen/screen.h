@@ -11,4 +11,5 @@
 #include "screen/output.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
+#include "screen/mouse.h"
 #include "screen/window_move.h"

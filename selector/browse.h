@@ -45,6 +45,10 @@ void toggle_mark();
 // highlight is there already.
 void go_to_first_line();
 void go_to_last_line();
+// A mouse event on the page: the wheel moves the highlight three lines a
+// notch, a click on a line puts it there, a double click also marks or
+// unmarks that line.
+void follow_mouse(int16_t key);
 void show_help();
 
 // ESC on the browse screen: true when the program is to leave. With lines

@@ -17,7 +17,7 @@ int browse_list() {
     for (;;) {
         show_list_line(page_row, current_line, active_field_attr);
         set_cursor(page_row, 0);
-        const int16_t key = get_key();
+        const int16_t key = get_key_with_mouse();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
         case KC_ENTER: return review_settings();
@@ -39,7 +39,9 @@ int browse_list() {
         case KC_CTRL_END: go_to_last_line(); break;
         case KC_INS:
         case ' ': toggle_mark(); break;
-        default: break;
+        default:
+            if (is_mouse_key(key)) follow_mouse(key);
+            break;
         }
     }
 }

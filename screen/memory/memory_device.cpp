@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "screen/mouse_queue.h"
 #include "screen/platform.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr int ESCAPE = 27;
 int bell_count = 0;
 uint16_t equipment = 0x20;
 uint8_t ega_info_byte = 0;
+MouseCell last_mouse;
 
 std::deque<int>& fed_chars() {
     static std::deque<int> chars;
@@ -32,6 +34,7 @@ uint16_t report_equipment() { return equipment; }
 uint8_t report_ega_info() { return ega_info_byte; }
 
 int read_char() {
+    take_mouse_markers(fed_chars(), last_mouse);
     if (fed_chars().empty()) return ESCAPE;
     int ch = fed_chars().front();
     fed_chars().pop_front();
@@ -41,6 +44,11 @@ int read_char() {
 int char_waiting() { return fed_chars().empty() ? 0 : 1; }
 // Scripted input never has to be waited for.
 int wait_char(int) { return 1; }
+
+void mouse_cell(int* row, int* col) {
+    *row = last_mouse.row;
+    *col = last_mouse.col;
+}
 
 }  // namespace
 
@@ -56,6 +64,7 @@ const ScreenDevice memory_device = {
     read_char,
     char_waiting,
     wait_char,
+    mouse_cell,
 };
 
 void memory_screen_reset(uint16_t equipment_word, uint8_t ega_info) {
@@ -64,6 +73,7 @@ void memory_screen_reset(uint16_t equipment_word, uint8_t ega_info) {
     bell_count = 0;
     equipment = equipment_word;
     ega_info_byte = ega_info;
+    last_mouse = MouseCell();
     memory_clear_input();
 }
 
@@ -79,6 +89,8 @@ void memory_feed_key(int key_code) {
         fed_chars().push_back(key_code);
     }
 }
+
+void memory_feed_mouse(int key_code, int row, int col) { queue_mouse_event(fed_chars(), key_code, row, col); }
 
 void memory_clear_input() { fed_chars().clear(); }
 

@@ -17,6 +17,8 @@ void memory_screen_reset(uint16_t equipment_word = 0x20, uint8_t ega_info = 0);
 // Flushes and delays cost nothing on this device.
 void memory_feed_chars(const int* chars, int count);
 void memory_feed_key(int key_code);      // 1-255 as is, 256+scan as 0, scan
+// A mouse event (a KC_MOUSE_ code) on a screen cell, as a terminal reports it.
+void memory_feed_mouse(int key_code, int row, int col);
 void memory_clear_input();
 int memory_chars_left();                 // fed characters not read yet
 int memory_bell_count();

@@ -182,6 +182,7 @@ void KeyDecoder::feed(uint8_t byte, std::deque<int>& out) {
     case State::Csi: return feed_csi(byte, out);
     case State::Ss3: return feed_ss3(byte, out);
     case State::Utf8: return feed_utf8(byte, out);
+    case State::X10Mouse: return feed_x10_mouse(byte, out);
     case State::LinuxFunction:
         state_ = State::Ground;
         if (byte >= 'A' && byte <= 'E') extended(F_KEYS[byte - 'A'].plain, out);
@@ -256,8 +257,33 @@ void KeyDecoder::feed_csi(uint8_t byte, std::deque<int>& out) {
         return;
     }
     state_ = State::Ground;
+    if (byte == 'M' && params_.empty()) {  // X10 mouse: three bytes follow
+        state_ = State::X10Mouse;
+        return;
+    }
     bool final = (byte >= 0x40 && byte <= 0x7E) || byte == '$';
-    if (final && params_.size() < LONGEST_SEQUENCE) csi_key(params_, static_cast<char>(byte), out);
+    if (!final || params_.size() >= LONGEST_SEQUENCE) return;
+    if (params_[0] == '<' && (byte == 'M' || byte == 'm')) return sgr_mouse(static_cast<char>(byte), out);
+    csi_key(params_, static_cast<char>(byte), out);
+}
+
+// ESC [ < button ; column ; row M (pressed) or m (released), from 1.
+void KeyDecoder::sgr_mouse(char final, std::deque<int>& out) {
+    std::vector<long> n = numbers(params_.substr(1), 0);
+    if (n.size() != 3 || n[1] < 1 || n[2] < 1) return;
+    mouse_.report(static_cast<int>(n[0]), final == 'M', static_cast<int>(n[2] - 1), static_cast<int>(n[1] - 1), out);
+}
+
+// ESC [ M and three bytes: button, column and row, each plus 32 (from 1).
+// A release is button 3, which says nothing of which button it was.
+void KeyDecoder::feed_x10_mouse(uint8_t byte, std::deque<int>& out) {
+    params_ += static_cast<char>(byte);
+    if (params_.size() < 3) return;
+    state_ = State::Ground;
+    const int button = static_cast<uint8_t>(params_[0]) - 32;
+    const int col = static_cast<uint8_t>(params_[1]) - 33, row = static_cast<uint8_t>(params_[2]) - 33;
+    if (button < 0 || col < 0 || row < 0) return;
+    mouse_.report(button, (button & 3) != 3, row, col, out);
 }
 
 void KeyDecoder::feed_ss3(uint8_t byte, std::deque<int>& out) {

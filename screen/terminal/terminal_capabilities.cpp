@@ -94,5 +94,6 @@ TerminalCapabilities current_terminal_capabilities() {
     caps.auto_margin = flag("am");
     caps.wrap_waits = flag("xenl");
     caps.moves_keep_attributes = flag("msgr");
+    caps.reports_mouse = !text("kmous").empty();
     return caps;
 }

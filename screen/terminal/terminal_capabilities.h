@@ -17,6 +17,7 @@ struct TerminalCapabilities {
     bool auto_margin = false;        // printing in the last column wraps
     bool wrap_waits = false;         // ... only when the next character comes
     bool moves_keep_attributes = false;
+    bool reports_mouse = false;      // kmous: the terminal can send mouse events
 };
 
 // Reads the terminfo description of terminal type `name` ($TERM when null)

@@ -22,4 +22,5 @@ const ScreenDevice terminal_device = {
     terminal_read_char,
     terminal_char_waiting,
     terminal_wait_char,
+    terminal_mouse_cell,
 };

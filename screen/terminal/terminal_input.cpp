@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include "screen/mouse_queue.h"
 #include "screen/terminal/escape_delay.h"
 #include "screen/terminal/key_decoder.h"
 #include "screen/terminal/terminal_screen.h"
@@ -29,6 +30,7 @@ KeyDecoder decoder;
 std::deque<int> ready;
 bool input_gone = false;
 Clock::time_point last_byte;
+MouseCell last_mouse;
 
 int milliseconds_until(Clock::time_point when) {
     auto left = std::chrono::duration_cast<std::chrono::milliseconds>(when - Clock::now()).count();
@@ -45,8 +47,9 @@ void read_terminal() {
     }
     // While the screen cannot be shown, a key would act unseen: it is dropped.
     if (terminal_too_small()) return;
-    for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
     last_byte = Clock::now();
+    decoder.set_clock(std::chrono::duration_cast<std::chrono::milliseconds>(last_byte.time_since_epoch()).count());
+    for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
 }
 
 // Collects keys until one is ready, input is gone or `timeout` milliseconds
@@ -82,6 +85,7 @@ void collect(int timeout) {
 }
 
 int take_ready() {
+    take_mouse_markers(ready, last_mouse);
     if (ready.empty()) return ESCAPE;
     int ch = ready.front();
     ready.pop_front();
@@ -103,4 +107,9 @@ int terminal_char_waiting() {
 int terminal_wait_char(int milliseconds) {
     collect(milliseconds < 0 ? 0 : milliseconds);
     return !ready.empty() || input_gone ? 1 : 0;
+}
+
+void terminal_mouse_cell(int* row, int* col) {
+    *row = last_mouse.row;
+    *col = last_mouse.col;
 }

@@ -5,3 +5,4 @@
 int terminal_read_char();
 int terminal_char_waiting();
 int terminal_wait_char(int milliseconds);
+void terminal_mouse_cell(int* row, int* col);

@@ -18,6 +18,7 @@
 
 #include "screen/terminal/terminal_capabilities.h"
 #include "screen/terminal/terminal_colours.h"
+#include "screen/terminal/terminal_modes.h"
 #include "screen/terminal/terminal_picture.h"
 #include "screen/terminal/terminal_tty.h"
 #include "screen/terminal/terminal_writer.h"
@@ -27,11 +28,6 @@ namespace {
 constexpr int PC_ROWS = TerminalPicture::ROWS;
 constexpr int PC_COLS = TerminalPicture::COLS;
 const char* const TOO_SMALL = "Needs a terminal of at least 80 x 25";
-
-// xterm's modifyOtherKeys and the kitty keyboard protocol, so that a
-// terminal able to tell Ctrl-Enter from Enter reports it.
-const char* const KEYS_REPORTED = "\033[>4;1m\033[>1u";
-const char* const KEYS_PLAIN = "\033[<u\033[>4m";
 
 bool active = false;
 bool too_small = false;
@@ -96,10 +92,11 @@ termios modes_for_program(termios modes) {
 
 // Made before it is needed: a signal handler may send it.
 std::string leave_bytes;
+TerminalModes input_modes;
 
 void take_terminal() {
     tcsetattr(tty_fd(), TCSADRAIN, &program_modes);
-    send_to_terminal(padded(capabilities()->smcup) + KEYS_REPORTED);
+    send_to_terminal(padded(capabilities()->smcup) + input_modes.enter);
 }
 
 void give_back_terminal() {
@@ -180,7 +177,8 @@ const char* terminal_enter() {
     const TerminalCapabilities& caps = *capabilities();
     tcgetattr(tty_fd(), &shell_modes);
     program_modes = modes_for_program(shell_modes);
-    leave_bytes = std::string(KEYS_PLAIN) + padded(caps.sgr0) + padded(caps.cnorm) + padded(caps.rmcup);
+    input_modes = input_modes_for(std::getenv("TERM"), caps);
+    leave_bytes = input_modes.leave + padded(caps.sgr0) + padded(caps.cnorm) + padded(caps.rmcup);
     tty_take_signals();
     tty_arm(leave_bytes, shell_modes, suspend_for_shell);
     take_terminal();
