@@ -438,3 +438,45 @@ TEST(PickListHeader, NumbersAndTitle) {
 }
 
 }  // namespace
+
+// The protocol popup's entries are on rows 11 to 20, columns 11 to 41.
+class PickListMouse : public PickListTest {
+protected:
+    void TearDown() override {
+        memory_clear_input();
+        PickListTest::TearDown();
+    }
+};
+
+TEST_F(PickListMouse, AClickTakesTheEntryUnderIt) {
+    ChoiceItem* list = list_of(protocol_list);
+    ChoiceItem* picked = nullptr;
+    memory_feed_mouse(KC_MOUSE_CLICK, 13, 41);
+    EXPECT_EQ(3, pick_from_list(list, &picked));
+    EXPECT_EQ(picked, list->next->next->next);
+    const struct {
+        int row, col;
+    } outside[] = {{10, 20}, {21, 20}, {15, 10}, {15, 42}, {2, 2}};
+    for (const auto& cell : outside) {
+        memory_feed_mouse(KC_MOUSE_CLICK, cell.row, cell.col);
+        memory_feed_key(KC_PGDN);
+        memory_feed_key(KC_ENTER);
+        EXPECT_EQ(2, pick_from_list(list, &picked)) << "nothing for a click at " << cell.row << "," << cell.col;
+    }
+    EXPECT_EQ(0, memory_bell_count());
+}
+
+TEST_F(PickListMouse, TheWheelStepsAndStopsQuietlyAtTheEnds) {
+    ChoiceItem* list = numbered_list("0 0 5 T", 12);  // rows 1-5 inside the border
+    ChoiceItem* picked = nullptr;
+    memory_feed_mouse(KC_MOUSE_WHEEL_UP, 3, 3);
+    for (int i = 0; i < 7; ++i) memory_feed_mouse(KC_MOUSE_WHEEL_DOWN, 3, 3);
+    memory_feed_mouse(KC_MOUSE_WHEEL_UP, 3, 3);
+    memory_feed_key(KC_ENTER);
+    EXPECT_EQ(7, pick_from_list(list, &picked));
+    EXPECT_EQ(0, memory_bell_count());
+    for (int i = 0; i < 13; ++i) memory_feed_mouse(KC_MOUSE_WHEEL_DOWN, 3, 3);
+    memory_feed_mouse(KC_MOUSE_CLICK, 1, 1);  // the view shows entries 8 to 12
+    EXPECT_EQ(8, pick_from_list(list, &picked));
+    EXPECT_EQ(0, memory_bell_count());
+}
