@@ -458,6 +458,18 @@ void TerminalSession::send_char(char32_t ch, VTermModifier mod) {
     vterm_keyboard_unichar(vt_, ch, mod);
 }
 
+void TerminalSession::mouse_button(int row, int col, int button, bool pressed) {
+    vterm_mouse_move(vt_, row, col, VTERM_MOD_NONE);
+    vterm_mouse_button(vt_, button, pressed, VTERM_MOD_NONE);
+}
+
+void TerminalSession::click(int row, int col) {
+    mouse_button(row, col, 1, true);
+    mouse_button(row, col, 1, false);
+}
+
+void TerminalSession::wheel(int row, int col, bool up) { mouse_button(row, col, up ? 4 : 5, true); }
+
 void TerminalSession::send_text(const std::string& utf8) {
     for (size_t i = 0; i < utf8.size();) {
         unsigned char lead = utf8[i];

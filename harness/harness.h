@@ -82,6 +82,12 @@ public:
     void send_key(VTermKey key, VTermModifier mod = VTERM_MOD_NONE);
     void send_char(char32_t ch, VTermModifier mod = VTERM_MOD_NONE);
     void send_text(const std::string& utf8);
+    // The mouse on a cell (from 0), reported as the emulator does in the mode
+    // the program asked for, and not at all when it asked for none. Buttons
+    // 1-3; 4 and 5 are the wheel up and down.
+    void mouse_button(int row, int col, int button, bool pressed);
+    void click(int row, int col);  // button 1 pressed and released
+    void wheel(int row, int col, bool up);
     // Closes our end of the terminal, as a terminal window closing does.
     void hang_up();
 

@@ -88,6 +88,10 @@ TerminalCapabilities current_terminal_capabilities() {
     caps.bel = text("bel");
     caps.smcup = text("smcup");
     caps.rmcup = text("rmcup");
+    caps.enacs = text("enacs");
+    caps.smacs = text("smacs");
+    caps.rmacs = text("rmacs");
+    caps.acsc = text("acsc");
     int colours = tigetnum("colors");
     caps.colours = colours > 0 && !caps.setaf.empty() && !caps.setab.empty() ? colours : 0;
     caps.back_colour_erase = flag("bce");

@@ -16,6 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include "screen/terminal/locale_charset.h"
 #include "screen/terminal/terminal_capabilities.h"
 #include "screen/terminal/terminal_colours.h"
 #include "screen/terminal/terminal_modes.h"
@@ -47,7 +48,9 @@ int shown_cursor_col = 0;
 const TerminalCapabilities* capabilities() {
     static const std::optional<TerminalCapabilities> caps = []() -> std::optional<TerminalCapabilities> {
         if (!read_terminal_description(nullptr, tty_fd() >= 0 ? tty_fd() : STDOUT_FILENO)) return std::nullopt;
-        return current_terminal_capabilities();
+        TerminalCapabilities caps = current_terminal_capabilities();
+        caps.utf8 = locale_is_utf8();
+        return caps;
     }();
     return caps ? &*caps : nullptr;
 }
@@ -96,7 +99,8 @@ TerminalModes input_modes;
 
 void take_terminal() {
     tcsetattr(tty_fd(), TCSADRAIN, &program_modes);
-    send_to_terminal(padded(capabilities()->smcup) + input_modes.enter);
+    const TerminalCapabilities& caps = *capabilities();
+    send_to_terminal(padded(caps.smcup) + input_modes.enter + (caps.utf8 ? "" : padded(caps.enacs)));
 }
 
 void give_back_terminal() {
@@ -121,6 +125,12 @@ void repaint_whole() {
     too_small_shown = false;
 }
 
+// A terminal that cannot hide the cursor gets it out of the way instead.
+void hide_cursor() {
+    writer->show_cursor(false);
+    if (capabilities()->civis.empty()) writer->move_to(terminal_rows - 1, terminal_cols - 1);
+}
+
 void show_too_small() {
     if (too_small_shown) return;
     writer->set_pen(CellStyle());
@@ -128,7 +138,7 @@ void show_too_small() {
     writer->move_to(0, 0);
     for (int col = 0; TOO_SMALL[col] && col < terminal_cols; ++col)
         if (writer->can_put_at(0, col)) writer->put(static_cast<char32_t>(TOO_SMALL[col]));
-    writer->show_cursor(false);
+    hide_cursor();
     send_to_terminal(writer->take_output());
     too_small_shown = true;
 }
@@ -156,12 +166,16 @@ bool terminal_screen_active() { return active; }
 
 bool terminal_too_small() { return active && too_small; }
 
-// Without a description nothing could be shown, and keys would act unseen.
-const char* unknown_terminal() {
+// Without a description, or one without cursor motion, nothing could be
+// shown, and keys would act unseen.
+const char* refused_terminal() {
     static std::string message;
     const char* name = std::getenv("TERM");
-    message = name && *name ? std::string("Unknown terminal type \"") + name + "\"; try TERM=xterm-256color"
-                            : std::string("TERM is not set; try TERM=xterm-256color");
+    const std::string quoted = std::string("\"") + (name ? name : "") + "\"";
+    message = !name || !*name   ? std::string("TERM is not set")
+              : !capabilities() ? "Unknown terminal type " + quoted
+                                : "Terminal type " + quoted + " cannot move the cursor";
+    message += "; try TERM=xterm-256color";
     return message.c_str();
 }
 
@@ -172,13 +186,14 @@ uint16_t terminal_equipment_word() { return palette() == TerminalPalette::Mono ?
 const char* terminal_enter() {
     std::fflush(stdout);
     if (active || tty_fd() < 0) return nullptr;
-    if (!capabilities() || capabilities()->cup.empty()) return unknown_terminal();
+    if (!capabilities() || capabilities()->cup.empty()) return refused_terminal();
     SuspendDeferred work;
     const TerminalCapabilities& caps = *capabilities();
     tcgetattr(tty_fd(), &shell_modes);
     program_modes = modes_for_program(shell_modes);
     input_modes = input_modes_for(std::getenv("TERM"), caps);
-    leave_bytes = input_modes.leave + padded(caps.sgr0) + padded(caps.cnorm) + padded(caps.rmcup);
+    leave_bytes = input_modes.leave + (caps.utf8 ? "" : padded(caps.rmacs)) + padded(caps.sgr0) +
+                  padded(caps.cnorm) + padded(caps.rmcup);
     tty_take_signals();
     tty_arm(leave_bytes, shell_modes, suspend_for_shell);
     take_terminal();
@@ -193,9 +208,11 @@ void terminal_leave() {
     if (!active) return;
     SuspendDeferred work;
     tty_release();
-    // Without a screen of its own the shell goes on below the picture.
+    // Without a screen of its own to go back from, the shell gets a cleared
+    // one in its own colours (or, when it cannot be cleared, goes on below).
     if (capabilities()->rmcup.empty()) {
-        writer->move_to(terminal_rows - 1, 0);
+        writer->set_pen(CellStyle());
+        if (!writer->clear()) writer->move_to(terminal_rows - 1, 0);
         send_to_terminal(writer->take_output());
     }
     give_back_terminal();
@@ -219,6 +236,8 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
     if (on_screen) {
         writer->move_to(cursor_row, cursor_col);
         writer->show_cursor(true);
+    } else {
+        hide_cursor();
     }
     send_to_terminal(writer->take_output());
 }

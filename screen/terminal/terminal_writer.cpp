@@ -4,6 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "screen/terminal/cp437.h"
+#include "screen/terminal/narrow_glyphs.h"
+
 namespace {
 
 // Repeating a one-step move is worth it only for a few steps.
@@ -114,12 +117,14 @@ bool has_attributes(const CellStyle& style) { return style.bold || style.underli
 }  // namespace
 
 TerminalWriter::TerminalWriter(const TerminalCapabilities& caps, int rows, int cols)
-    : caps_(&caps), rows_(rows), cols_(cols) {}
+    : caps_(&caps), rows_(rows), cols_(cols),
+      line_drawing_(caps.utf8 || caps.smacs.empty() ? std::string(128, '\0') : line_drawing_table(caps.acsc)) {}
 
 void TerminalWriter::forget() {
     row_ = col_ = -1;
     pen_known_ = false;
     cursor_shown_ = -1;
+    in_line_drawing_ = -1;
 }
 
 std::string TerminalWriter::move_text(int from_row, int from_col, int row, int col) const {
@@ -170,6 +175,7 @@ void TerminalWriter::set_pen(CellStyle style) {
     emit(pen_text(style));
     pen_ = style;
     pen_known_ = true;
+    in_line_drawing_ = -1;  // a reset of the pen may reset the character set too
 }
 
 bool TerminalWriter::pen_is(CellStyle style) const {
@@ -185,16 +191,27 @@ bool TerminalWriter::can_put_at(int row, int col) const {
     return !scrolls_at(row, col) || (!caps_->rmam.empty() && !caps_->smam.empty());
 }
 
+void TerminalWriter::add_glyph(char32_t glyph) {
+    if (caps_->utf8) return add_utf8(out_, glyph);
+    const int code = glyph == U' ' ? ' ' : cp437_code_for(glyph);
+    const char name = code < 0 ? 0 : line_drawing_name(static_cast<uint8_t>(code));
+    const char drawn = name ? line_drawing_[static_cast<unsigned char>(name)] : 0;
+    const int wanted = drawn ? 1 : 0;
+    if (in_line_drawing_ != wanted) emit(wanted ? caps_->smacs : caps_->rmacs);
+    in_line_drawing_ = wanted;
+    out_ += drawn ? drawn : code < 0 ? '?' : nearest_ascii(static_cast<uint8_t>(code));
+}
+
 void TerminalWriter::put(char32_t glyph) {
     if (scrolls_at(row_, col_)) {
         // With the margin off the last cell is printed without scrolling.
         emit(caps_->rmam);
-        add_utf8(out_, glyph);
+        add_glyph(glyph);
         emit(caps_->smam);
         row_ = col_ = -1;
         return;
     }
-    add_utf8(out_, glyph);
+    add_glyph(glyph);
     if (++col_ < cols_) return;
     // Past the last column the cursor stays, waits in the margin for the
     // next character, or wraps.

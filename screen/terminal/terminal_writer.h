@@ -57,6 +57,7 @@ private:
     std::string move_text(int from_row, int from_col, int row, int col) const;
     std::string pen_text(const CellStyle& style) const;
     void emit(const std::string& sequence);
+    void add_glyph(char32_t glyph);
     bool scroll_whole(int top, int bottom, int lines);
     bool scroll_by_lines(int top, int bottom, int lines);
     bool scroll_in_region(int top, int bottom, int lines);
@@ -68,5 +69,7 @@ private:
     CellStyle pen_;
     bool pen_known_ = false;
     int cursor_shown_ = -1;  // -1: not known
+    std::string line_drawing_;  // see line_drawing_table; all 0 when glyphs go as UTF-8
+    int in_line_drawing_ = -1;  // the line-drawing set is on; -1: not known
     std::string out_;
 };
