@@ -40,6 +40,20 @@ std::string read_text_file(const std::string& path) {
     return text.str();
 }
 
+// The terminal follows the locale the program is given, as a terminal set
+// up for that locale would: UTF-8 or single bytes.
+bool locale_is_utf8(const std::vector<std::string>& env) {
+    for (const char* variable : {"LC_ALL=", "LC_CTYPE=", "LANG="}) {
+        for (const std::string& entry : env) {
+            if (entry.rfind(variable, 0) != 0 || entry.size() == std::strlen(variable)) continue;
+            std::string value = entry.substr(std::strlen(variable));
+            std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+            return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
+        }
+    }
+    return false;
+}
+
 int code_points(const std::string& utf8) {
     int count = 0;
     for (unsigned char b : utf8) count += (b & 0xC0) != 0x80;
@@ -132,7 +146,6 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
     }
 
     vt_ = vterm_new(rows_, cols_);
-    vterm_set_utf8(vt_, 1);
     vterm_output_set_callback(vt_, on_vterm_output, this);
     screen_ = vterm_obtain_screen(vt_);
     vterm_screen_enable_altscreen(screen_, 1);
@@ -154,6 +167,7 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
                        env_text.end());
         env_text.push_back(prefix + value);
     }
+    vterm_set_utf8(vt_, locale_is_utf8(env_text));
     std::vector<char*> envp;
     for (auto& e : env_text) envp.push_back(e.data());
     envp.push_back(nullptr);

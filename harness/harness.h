@@ -24,6 +24,8 @@ struct LaunchOptions {
     std::string term = "xterm-256color";
     bool no_color = false;                                 // sets NO_COLOR=1
     std::vector<std::pair<std::string, std::string>> env;  // further variables, or others for the above
+    // LANG is C.UTF-8 unless env says otherwise; the emulated terminal reads
+    // UTF-8 or single bytes as the locale given says.
     // Non-empty: standard output or error goes into this file of the working
     // directory instead of the terminal.
     std::string stdout_file;

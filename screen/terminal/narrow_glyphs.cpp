@@ -10,13 +10,13 @@ const char HIGH_GLYPHS[] =
     "EaAooouuyOUcLYPf"  // 90
     "aiounNao?--//!<>"  // A0
     "###|++++++|+++++"  // B0: shades, single and double lines
-    "+++++-+++++++=++"  // C0
+    "++++-++++++++=++"  // C0
     "+++++++++++#_||-"  // D0: lines, blocks
     "aBGpSsutFOOd8oen"  // E0: Greek and mathematics
     "=+><()/~o..vn2# "; // F0
 static_assert(sizeof CONTROL_GLYPHS == 0x20 + 1 && sizeof HIGH_GLYPHS == 0x81 + 1, "a character for every code");
 
-// The line-drawing name of codes 0xB0-0xDF (shades, lines, full block).
+// The line-drawing name of codes 0xB0-0xDB (shades, lines, full block).
 const char LINE_NAMES[] = "aaaxuuukkuxkjjjk"
                           "mvwtqnttmlvwtqnv"
                           "vwwmmllnnjl0";
@@ -34,18 +34,7 @@ std::string line_drawing_table(const std::string& acsc) {
 }
 
 char line_drawing_name(uint8_t code) {
-    if (code >= 0xB0 && code < 0xB0 + sizeof LINE_NAMES - 1) return LINE_NAMES[code - 0xB0];
-    switch (code) {
-    case 0x04: return '`';  // diamond
-    case 0x07: case 0xF9: case 0xFA: return '~';  // bullets
-    case 0x9C: return '}';  // pound sign
-    case 0xE3: return '{';  // pi
-    case 0xF1: return 'g';  // plus-minus
-    case 0xF2: return 'z';  // greater or equal
-    case 0xF3: return 'y';  // less or equal
-    case 0xF8: return 'f';  // degree
-    default: return 0;
-    }
+    return code >= 0xB0 && code < 0xB0 + sizeof LINE_NAMES - 1 ? LINE_NAMES[code - 0xB0] : 0;
 }
 
 char nearest_ascii(uint8_t code) {

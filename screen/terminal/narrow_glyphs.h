@@ -1,6 +1,6 @@
-// The PC character set on a terminal whose locale is not UTF-8: lines and
-// blocks from the terminal's own line-drawing set (terminfo acsc), every
-// other glyph as the ASCII character nearest to it.
+// The PC character set on a terminal whose locale is not UTF-8: lines,
+// shades and the full block from the terminal's own line-drawing set
+// (terminfo acsc), every other glyph as the ASCII character nearest to it.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -9,7 +9,7 @@
 // horizontal line and so on), 0 where it has none: read from acsc pairs.
 std::string line_drawing_table(const std::string& acsc);
 
-// The VT100 line-drawing name that draws PC code `code`, or 0.
+// The VT100 line-drawing name that draws PC code `code` (0xB0 to 0xDB), or 0.
 char line_drawing_name(uint8_t code);
 
 // The ASCII character nearest to PC code `code`.

@@ -193,11 +193,17 @@ bool TerminalWriter::can_put_at(int row, int col) const {
 
 void TerminalWriter::add_glyph(char32_t glyph) {
     if (caps_->utf8) return add_utf8(out_, glyph);
-    const int code = glyph == U' ' ? ' ' : cp437_code_for(glyph);
+    // A blank is one in either set.
+    if (glyph == U' ') {
+        out_ += ' ';
+        return;
+    }
+    const int code = cp437_code_for(glyph);
     const char name = code < 0 ? 0 : line_drawing_name(static_cast<uint8_t>(code));
     const char drawn = name ? line_drawing_[static_cast<unsigned char>(name)] : 0;
     const int wanted = drawn ? 1 : 0;
-    if (in_line_drawing_ != wanted) emit(wanted ? caps_->smacs : caps_->rmacs);
+    // Without a set to switch to there is none to switch back from.
+    if (in_line_drawing_ != wanted && !caps_->smacs.empty()) emit(wanted ? caps_->smacs : caps_->rmacs);
     in_line_drawing_ = wanted;
     out_ += drawn ? drawn : code < 0 ? '?' : nearest_ascii(static_cast<uint8_t>(code));
 }

@@ -28,6 +28,8 @@ const char* const SCENARIO = "PLATFORM_PTY_SCENARIO";
 const char* const REPORT_FD = "PLATFORM_PTY_REPORT_FD";
 const char* const ENTER_ALTERNATE = "\033[?1049h";
 const char* const LEAVE_ALTERNATE = "\033[?1049l";
+const char* const MOUSE_ON = "\033[?1000h\033[?1006h";
+const char* const MOUSE_OFF = "\033[?1006l\033[?1000l";
 // Box corner 0xC9 in bright white on red, both colours in one sequence.
 const char* const CORNER_ON_RED = "\033[97;41m\u2554";
 constexpr auto DEADLINE = std::chrono::seconds(20);
@@ -103,6 +105,9 @@ TEST(PlatformPtyChild, Run) {
     setenv(SCENARIO, scenario, 1);
     setenv(REPORT_FD, std::to_string(report_fd).c_str(), 1);
     setenv("TERM", "xterm-256color", 1);
+    setenv("LANG", "C.UTF-8", 1);
+    unsetenv("LC_ALL");
+    unsetenv("LC_CTYPE");
     unsetenv("NO_COLOR");
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
@@ -265,13 +270,14 @@ bool same_modes(const termios& a, const termios& b) {
 }
 
 // The output after the last switch to the alternate screen switches back
-// and turns the key reporting modes off.
+// and turns the key and mouse reporting modes off.
 bool given_back(const std::string& output) {
     size_t entered = output.rfind(ENTER_ALTERNATE);
     if (entered == std::string::npos) return false;
     size_t left = output.find(LEAVE_ALTERNATE, entered);
     return left != std::string::npos && output.find("\033[>4m", entered) != std::string::npos &&
-           output.find("\033[<u", entered) != std::string::npos;
+           output.find("\033[<u", entered) != std::string::npos &&
+           output.find(MOUSE_OFF, entered) != std::string::npos;
 }
 
 struct TypedKey {
@@ -284,12 +290,14 @@ TEST(PlatformPty, KeysFromTheTerminalBecomeConsoleCharacters) {
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
     EXPECT_TRUE(child.wait_output("\033[>4;1m\033[>1u")) << "key reporting switched on";
+    EXPECT_TRUE(child.wait_output(MOUSE_ON)) << "mouse reporting switched on";
     EXPECT_TRUE(child.wait_output(CORNER_ON_RED));
     const TypedKey keys[] = {
         {"\033[A", "0 72"}, {"\033OP", "0 59"}, {"\r", "13"}, {"\n", "10"}, {"\x7f", "8"},
         {"\033[1;5F", "0 117"}, {"\033[27;5;13~", "10"}, {"\033[99~z", "122"},
         {"\033", "27"},  // a lone Esc, told apart by the pause after it
         {"\x11\x13", "17 19"},  // Ctrl-Q and Ctrl-S are keys, not flow control
+        {"\033[<0;10;5M\033[<0;10;5m", "0 240"},  // a click, its release giving nothing
     };
     for (const TypedKey& key : keys) {
         child.type(key.bytes);
@@ -348,6 +356,7 @@ TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     EXPECT_TRUE(child.wait_output(ENTER_ALTERNATE, before));
     EXPECT_TRUE(child.wait_output(CORNER_ON_RED, before)) << "the picture is drawn again";
     EXPECT_TRUE(child.wait_output("\033[>4;1m\033[>1u", before)) << "key reporting switched on again";
+    EXPECT_TRUE(child.wait_output(MOUSE_ON, before)) << "mouse reporting switched on again";
     child.type("a");
     EXPECT_EQ(child.next_report(), "97");
     EXPECT_FALSE(same_modes(child.modes(), child.initial_modes()));
