@@ -5,6 +5,7 @@
 #include "forms/pick_list.h"
 #include "screen/key_codes.h"
 #include "screen/keyboard.h"
+#include "screen/mouse.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ bool pick_field_choice(Field* field, int16_t* key) {
                 *key = 0;  // passed over like a field that cannot be read
                 return true;
             }
-            while (key_waiting()) get_key();
+            // A mouse event waiting counts too: get_key would skip it and wait.
+            while (key_waiting()) get_key_with_mouse();
             continue;
         }
         if (result == PICK_PREV_FIELD) *key = key_prev_field;

@@ -1,0 +1,124 @@
+// LISTMULE on terminal types other than xterm's and in a locale other than
+// UTF-8: input modes only where known, the line-drawing set, the cursor
+// where it cannot be hidden, a terminal that cannot move it, and one
+// without a screen of its own to go back to.
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "listmule_session.h"
+
+namespace {
+
+#ifdef LISTMULE_PATH
+
+const std::string LIST = lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
+
+// The sequences of modifyOtherKeys, the kitty keyboard protocol and mouse
+// reporting, on and off.
+const char* const INPUT_MODES[] = {"\033[>4", "\033[>1u", "\033[<u", "\033[?1000", "\033[?1006"};
+
+LaunchOptions on_terminal(const std::string& term, const std::string& lang = "C.UTF-8") {
+    LaunchOptions options = with(LIST, nullptr);
+    options.term = term;
+    options.env = {{"LANG", lang}};
+    return options;
+}
+
+// Starts and shows the help window.
+void run_through_help(TerminalSession& t) {
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    t.send_key(VTermKey(VTERM_KEY_FUNCTION(1)));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+}
+
+// Esc closes the help window, and Esc again leaves.
+void leave(TerminalSession& t) {
+    t.send_key(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    t.send_key(VTERM_KEY_ESCAPE);
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+    EXPECT_EQ(t.exit_status(), 1);
+}
+
+TEST(TerminalTypes, KeyboardModesAndMouseReportingOnlyWhereKnown) {
+    const struct {
+        const char* term;
+        bool modes;
+    } cases[] = {{"xterm-256color", true}, {"tmux-256color", true}, {"linux", false}, {"vt100", false},
+                 {"ansi", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.term);
+        TerminalSession t(LISTMULE_PATH, on_terminal(c.term));
+        run_through_help(t);
+        leave(t);
+        for (const char* mode : INPUT_MODES)
+            EXPECT_EQ(t.output().find(mode) != std::string::npos, c.modes) << ::testing::PrintToString(mode);
+    }
+}
+
+// Under LANG=C the help window's border comes in the terminal's line-drawing
+// set, and no byte beyond ASCII is sent.
+TEST(TerminalTypes, BoxesInTheLineDrawingSetWhenTheLocaleIsNotUtf8) {
+    for (const char* term : {"vt100", "xterm-256color"}) {
+        SCOPED_TRACE(term);
+        TerminalSession t(LISTMULE_PATH, on_terminal(term, "C"));
+        run_through_help(t);
+        EXPECT_EQ(t.text(7, 10, 3), "\u250C\u2500\u2500") << t.dump();
+        EXPECT_EQ(t.text(7, 38, 4), "HELP");
+        EXPECT_EQ(t.text(7, 70, 1), "\u2510");
+        EXPECT_EQ(t.text(22, 10, 2), "\u2514\u2500");
+        EXPECT_EQ(t.text(10, 10, 1), "\u2502");
+        leave(t);
+        for (unsigned char byte : t.output()) ASSERT_LT(byte, 0x80);
+        EXPECT_EQ(t.terminal_left_changed(), "");
+    }
+}
+
+// vt100 cannot hide the cursor: while the protocol list has it hidden, it
+// waits in the bottom-right cell, and then comes back to the next field.
+TEST(TerminalTypes, TheCursorIsParkedWhereItCannotBeHidden) {
+    TerminalSession t(LISTMULE_PATH, on_terminal("vt100"));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, times(VTERM_KEY_ENTER, 5));
+    ASSERT_TRUE(t.row_contains(11, "ASCII")) << t.dump();
+    EXPECT_EQ(t.cursor_row(), 24);
+    EXPECT_EQ(t.cursor_col(), 79);
+    keys(t, {VTERM_KEY_DOWN});
+    EXPECT_FALSE(t.row_contains(11, "ASCII")) << t.dump();
+    EXPECT_NE(t.cursor_row(), 24);
+    EXPECT_TRUE(t.row_contains(t.cursor_row(), "?")) << "on a field";
+}
+
+TEST(TerminalTypes, ATerminalThatCannotMoveTheCursorIsRefused) {
+    TerminalSession t(LISTMULE_PATH, on_terminal("dumb"));
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+    EXPECT_EQ(t.exit_status(), 1);
+    EXPECT_NE(t.output().find("Terminal type \"dumb\" cannot move the cursor; try TERM=xterm-256color"),
+              std::string::npos)
+        << t.output();
+    EXPECT_EQ(t.output().find("Unknown terminal type"), std::string::npos);
+    EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
+}
+
+// ansi has no screen of its own to go back from: the one it leaves is blank
+// in the terminal's default colours.
+TEST(TerminalTypes, WithoutAnAlternateScreenTheScreenIsLeftCleared) {
+    TerminalSession t(LISTMULE_PATH, on_terminal("ansi"));
+    run_through_help(t);
+    leave(t);
+    EXPECT_FALSE(t.alternate_screen());
+    for (int r = 0; r < t.rows(); ++r)
+        for (int c = 0; c < t.cols(); ++c) {
+            const TermCell cell = t.cell(r, c);
+            ASSERT_EQ(cell.ch, U' ') << r << "," << c << "\n" << t.dump();
+            ASSERT_EQ(cell.fg.kind, TermColour::DEFAULT) << r << "," << c;
+            ASSERT_EQ(cell.bg.kind, TermColour::DEFAULT) << r << "," << c;
+        }
+    EXPECT_EQ(t.terminal_left_changed(), "");
+}
+
+#else
+TEST(TerminalTypes, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
+#endif
+
+}  // namespace
