@@ -48,9 +48,9 @@ int shown_cursor_col = 0;
 const TerminalCapabilities* capabilities() {
     static const std::optional<TerminalCapabilities> caps = []() -> std::optional<TerminalCapabilities> {
         if (!read_terminal_description(nullptr, tty_fd() >= 0 ? tty_fd() : STDOUT_FILENO)) return std::nullopt;
-        TerminalCapabilities caps = current_terminal_capabilities();
-        caps.utf8 = locale_is_utf8();
-        return caps;
+        TerminalCapabilities described = current_terminal_capabilities();
+        described.utf8 = locale_is_utf8();
+        return described;
     }();
     return caps ? &*caps : nullptr;
 }
@@ -160,12 +160,6 @@ struct SuspendDeferred {
     SuspendDeferred& operator=(const SuspendDeferred&) = delete;
 };
 
-}  // namespace
-
-bool terminal_screen_active() { return active; }
-
-bool terminal_too_small() { return active && too_small; }
-
 // Without a description, or one without cursor motion, nothing could be
 // shown, and keys would act unseen.
 const char* refused_terminal() {
@@ -178,6 +172,12 @@ const char* refused_terminal() {
     message += "; try TERM=xterm-256color";
     return message.c_str();
 }
+
+}  // namespace
+
+bool terminal_screen_active() { return active; }
+
+bool terminal_too_small() { return active && too_small; }
 
 bool terminal_owns_stdout() { return active && isatty(STDOUT_FILENO); }
 

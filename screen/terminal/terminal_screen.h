@@ -5,7 +5,7 @@
 
 // Takes the controlling terminal (full-screen mode); without one, nothing
 // happens and input reads as gone. Null when done, else why the terminal
-// cannot be used (no description of its type).
+// cannot be used (no description of its type, or one that cannot move the cursor).
 const char* terminal_enter();
 // Gives the terminal back in the state it was found; also run at exit.
 void terminal_leave();
