@@ -1,7 +1,7 @@
 #include <cstdio>
 
-#include "selector/settings/dos_files.h"
 #include "selector/script_writer.h"
+#include "selector/settings/dos_files.h"
 
 namespace {
 
@@ -12,7 +12,8 @@ std::string counted(long count, const char* singular) {
 }  // namespace
 
 std::string script_summary(const SettingsRecord& settings, const ScriptTotals& totals) {
-    std::string line = "Wrote " + counted(totals.blocks, totals.download ? "download block" : "upload block") +
+    std::string line = "Wrote " +
+                       counted(totals.blocks, totals.download ? "download block" : "upload block") +
                        " into " + text_without_trailing_blanks(settings.script_name, NAME_SIZE - 1);
     if (totals.list_written)
         line += " and appended " + counted(totals.list_lines, "line") + " to " +

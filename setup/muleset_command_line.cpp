@@ -19,6 +19,7 @@ int parse_muleset_command_line(int argc, char** argv) {
     ScannedArguments scanned;
     const int status = scan_arguments(argc, argv, muleset_program, {}, scanned);
     if (status >= 0) return status;
-    if (!scanned.operands.empty()) return usage_error(muleset_program, "unexpected argument: " + scanned.operands[0]);
+    if (!scanned.operands.empty())
+        return usage_error(muleset_program, "unexpected argument: " + scanned.operands[0]);
     return -1;
 }

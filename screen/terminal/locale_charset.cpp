@@ -1,10 +1,10 @@
 #include "screen/terminal/locale_charset.h"
 
+#include <langinfo.h>
+#include <locale.h>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
-#include <langinfo.h>
-#include <locale.h>
 #include <string>
 
 namespace {

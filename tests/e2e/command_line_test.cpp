@@ -15,7 +15,7 @@ struct ProgramRun {
 
 // Runs `program` with standard output and error in files, until it ends.
 ProgramRun run(const std::string& program, const std::vector<std::string>& args,
-        const std::vector<std::pair<std::string, std::string>>& files = {}) {
+               const std::vector<std::pair<std::string, std::string>>& files = {}) {
     LaunchOptions options;
     options.args = args;
     options.files = files;
@@ -24,7 +24,7 @@ ProgramRun run(const std::string& program, const std::vector<std::string>& args,
     TerminalSession t(program, options);
     EXPECT_TRUE(t.wait_exit()) << t.failure();
     ProgramRun result{t.exit_status(), t.read_file("out.txt"), t.read_file("err.txt"), t.output(),
-               t.files_in_working_dir()};
+                      t.files_in_working_dir()};
     EXPECT_EQ(t.terminal_left_changed(), "");
     return result;
 }
@@ -35,8 +35,6 @@ void expect_usage_error(const ProgramRun& r, const std::string& program, const s
     EXPECT_EQ(r.err, program + ": " + message + "\nTry '" + program + " --help' for more information.\n");
     EXPECT_EQ(r.screen_bytes, "") << "the screen was not started";
 }
-
-#ifdef LISTMULE_PATH
 
 TEST(ListmuleCommandLine, HelpAndVersion) {
     for (const char* help : {"--help", "-h"}) {
@@ -89,10 +87,6 @@ TEST(ListmuleCommandLine, OptionsAnywhereAndDoubleDash) {
     }
 }
 
-#endif
-
-#ifdef MULESET_PATH
-
 TEST(MulesetCommandLine, HelpVersionAndUsageErrors) {
     const ProgramRun help = run(MULESET_PATH, {"-h"});
     EXPECT_EQ(help.status, 0);
@@ -104,7 +98,5 @@ TEST(MulesetCommandLine, HelpVersionAndUsageErrors) {
     expect_usage_error(run(MULESET_PATH, {"--bogus"}), "muleset", "unknown option: --bogus");
     expect_usage_error(run(MULESET_PATH, {"settings.cnf"}), "muleset", "unexpected argument: settings.cnf");
 }
-
-#endif
 
 }  // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-#ifdef LISTMULE_PATH
-
 constexpr int HIGHLIGHT = 0x70;
 constexpr char32_t CHECK_MARK = U'\u221A';
 
@@ -40,8 +38,8 @@ TEST(ListmuleMouse, WheelClicksAndDoubleClicksOnTheBrowseScreen) {
     const struct {
         const char* name;
         std::function<void(TerminalSession&)> act;
-        int row;        // of the highlight afterwards
-        bool marked;    // the line on that row
+        int row;      // of the highlight afterwards
+        bool marked;  // the line on that row
     } steps[] = {
         {"wheel down a notch", [](TerminalSession& s) { s.wheel(5, 5, false); }, 3, false},
         {"and another", [](TerminalSession& s) { s.wheel(5, 5, false); }, 6, false},
@@ -102,9 +100,5 @@ TEST(ListmuleMouse, AClickInTheProtocolListTakesTheEntryAndTheWheelMoves) {
             << t.read_file("LISTMULE.SCR");
     }
 }
-
-#else
-TEST(ListmuleMouse, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
-#endif
 
 }  // namespace

@@ -9,9 +9,8 @@
 
 namespace {
 
-#ifdef LISTMULE_PATH
-
-const std::string LIST = lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
+const std::string LIST =
+    lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
 
 // The sequences of modifyOtherKeys, the kitty keyboard protocol and mouse
 // reporting, on and off.
@@ -44,7 +43,10 @@ TEST(TerminalTypes, KeyboardModesAndMouseReportingOnlyWhereKnown) {
     const struct {
         const char* term;
         bool modes;
-    } cases[] = {{"xterm-256color", true}, {"tmux-256color", true}, {"linux", false}, {"vt100", false},
+    } cases[] = {{"xterm-256color", true},
+                 {"tmux-256color", true},
+                 {"linux", false},
+                 {"vt100", false},
                  {"ansi", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.term);
@@ -116,9 +118,5 @@ TEST(TerminalTypes, WithoutAnAlternateScreenTheScreenIsLeftCleared) {
         }
     EXPECT_EQ(t.terminal_left_changed(), "");
 }
-
-#else
-TEST(TerminalTypes, NotBuilt) { GTEST_SKIP() << "listmule is not part of this build"; }
-#endif
 
 }  // namespace

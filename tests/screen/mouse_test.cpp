@@ -61,12 +61,14 @@ TEST(MouseReports, SgrAndX10FormsGiveEventsOnTheirCells) {
 TEST(MouseReports, ASecondPressSoonOnTheSameCellIsADoubleClick) {
     const std::string press = "\033[<0;10;5M", release = "\033[<0;10;5m";
     const Event click{KC_MOUSE_CLICK, 4, 9}, twice{KC_MOUSE_DOUBLE_CLICK, 4, 9};
-    EXPECT_EQ(events_of({{1000, press + release}, {1300, press + release}}), (std::vector<Event>{click, twice}));
+    EXPECT_EQ(events_of({{1000, press + release}, {1300, press + release}}),
+              (std::vector<Event>{click, twice}));
     EXPECT_EQ(events_of({{1000, press}, {1401, press}}), (std::vector<Event>{click, click})) << "too late";
     EXPECT_EQ(events_of({{1000, press}, {1100, "\033[<0;11;5M"}}),
               (std::vector<Event>{click, {KC_MOUSE_CLICK, 4, 10}}))
         << "another cell";
-    EXPECT_EQ(events_of({{1000, press}, {1100, press}, {1200, press}}), (std::vector<Event>{click, twice, click}))
+    EXPECT_EQ(events_of({{1000, press}, {1100, press}, {1200, press}}),
+              (std::vector<Event>{click, twice, click}))
         << "a third press starts again";
 }
 

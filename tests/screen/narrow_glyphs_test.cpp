@@ -42,10 +42,15 @@ TEST(NarrowGlyphs, EachTerminalDrawsWithItsOwnSetOrInAscii) {
         std::string bytes;
     } cases[] = {
         // Shift out and in; vt100 has no full block, so it is '#'.
-        {"vt100", described("vt100", false), "\x0elqk\x0f" "A\x0eq\x0f" "ev# \x0e" "a"},
+        {"vt100", described("vt100", false),
+         "\x0elqk\x0f"
+         "A\x0eq\x0f"
+         "ev# \x0e"
+         "a"},
         {"xterm", described("xterm-256color", false), "\033(0lqk\033(BA\033(0q\033(Bev# \033(0a"},
         // The PC console's description names the PC codes themselves.
-        {"ansi", described("ansi", false), "\033[11m\332\304\277\033[10mA\033[11m\304\033[10mev\033[11m\333 \261"},
+        {"ansi", described("ansi", false),
+         "\033[11m\332\304\277\033[10mA\033[11m\304\033[10mev\033[11m\333 \261"},
         {"no line-drawing set", no_set, "+-+A=ev# #"},
         {"UTF-8 locale", described("vt100", true), "\u250C\u2500\u2510A\u2550\u00E9\u221A\u2588 \u2591"},
     };
@@ -76,8 +81,10 @@ protected:
         for (const auto& [name, value] : saved_) set(name, value ? value->c_str() : nullptr);
     }
     static void set(const char* name, const char* value) {
-        if (value) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     static constexpr const char* VARIABLES[] = {"LC_ALL", "LC_CTYPE", "LANG"};
     std::vector<std::pair<const char*, std::optional<std::string>>> saved_;
@@ -93,16 +100,16 @@ TEST_F(LocaleCharset, TheFirstVariableSetDecides) {
         {nullptr, nullptr, nullptr, false},
         {"C", nullptr, "C.UTF-8", false},
         {nullptr, "C.utf8", "C", true},
-        {"", "", "C.UTF-8", true},                 // empty counts as not set
-        {nullptr, nullptr, "xx_YY.UTF-8", true},   // not installed: its name tells
+        {"", "", "C.UTF-8", true},                // empty counts as not set
+        {nullptr, nullptr, "xx_YY.UTF-8", true},  // not installed: its name tells
         {nullptr, nullptr, "xx_YY.ISO-8859-1", false},
     };
     for (const auto& c : cases) {
         set("LC_ALL", c.all);
         set("LC_CTYPE", c.ctype);
         set("LANG", c.lang);
-        EXPECT_EQ(locale_is_utf8(), c.utf8) << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-") << " "
-                                           << (c.lang ? c.lang : "-");
+        EXPECT_EQ(locale_is_utf8(), c.utf8)
+            << (c.all ? c.all : "-") << " " << (c.ctype ? c.ctype : "-") << " " << (c.lang ? c.lang : "-");
     }
 }
 

@@ -30,8 +30,14 @@ TEST_F(BrowseMouse, MovesMarksAndIgnoresWhatIsNotOnALine) {
         std::vector<MouseStep> steps;
         int current, row, count;
     } cases[] = {
-        {"wheel down three lines a notch", 50, {{KC_MOUSE_WHEEL_DOWN, 5, 5}, {KC_MOUSE_WHEEL_DOWN, 5, 5}}, 7, 6, 0},
-        {"wheel past the page edge scrolls", 50, std::vector<MouseStep>(9, {KC_MOUSE_WHEEL_DOWN, 0, 0}), 28, 23, 0},
+        {"wheel down three lines a notch",
+         50,
+         {{KC_MOUSE_WHEEL_DOWN, 5, 5}, {KC_MOUSE_WHEEL_DOWN, 5, 5}},
+         7,
+         6,
+         0},
+        {"wheel past the page edge scrolls", 50, std::vector<MouseStep>(9, {KC_MOUSE_WHEEL_DOWN, 0, 0}), 28,
+         23, 0},
         {"wheel up", 50, {{KC_MOUSE_WHEEL_DOWN, 0, 0}, {KC_MOUSE_WHEEL_UP, 0, 0}}, 1, 0, 0},
         {"wheel stops at the end", 5, {{KC_MOUSE_WHEEL_DOWN, 0, 0}, {KC_MOUSE_WHEEL_DOWN, 0, 0}}, 5, 4, 0},
         {"click on a row", 50, {{KC_MOUSE_CLICK, 17, 40}}, 18, 17, 0},
@@ -40,11 +46,19 @@ TEST_F(BrowseMouse, MovesMarksAndIgnoresWhatIsNotOnALine) {
         {"click on the status line", 50, {{KC_MOUSE_CLICK, 24, 5}}, 1, 0, 0},
         {"click right of the screen", 50, {{KC_MOUSE_CLICK, 5, 80}}, 1, 0, 0},
         {"double click marks", 50, {{KC_MOUSE_CLICK, 4, 3}, {KC_MOUSE_DOUBLE_CLICK, 4, 3}}, 5, 4, 1},
-        {"double click again unmarks", 50,
-         {{KC_MOUSE_DOUBLE_CLICK, 4, 3}, {KC_MOUSE_DOUBLE_CLICK, 4, 3}}, 5, 4, 0},
+        {"double click again unmarks",
+         50,
+         {{KC_MOUSE_DOUBLE_CLICK, 4, 3}, {KC_MOUSE_DOUBLE_CLICK, 4, 3}},
+         5,
+         4,
+         0},
         {"double click off the lines", 3, {{KC_MOUSE_DOUBLE_CLICK, 9, 3}}, 1, 0, 0},
-        {"nothing in the help window", 50,
-         {{KC_F1, 0, 0}, {KC_MOUSE_CLICK, 9, 9}, {KC_MOUSE_WHEEL_DOWN, 9, 9}, {'x', 0, 0}}, 1, 0, 0},
+        {"nothing in the help window",
+         50,
+         {{KC_F1, 0, 0}, {KC_MOUSE_CLICK, 9, 9}, {KC_MOUSE_WHEEL_DOWN, 9, 9}, {'x', 0, 0}},
+         1,
+         0,
+         0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -61,8 +61,10 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         EXPECT_EQ(run.out + run.err, "") << name;
         const AutoStartEntry entry = auto_start_entry(run.line);
         EXPECT_STREQ(entry.dial_entry, c.dial);
-        if (*c.at) EXPECT_STREQ(entry.start_time, c.at);
-        else EXPECT_EQ(entry.start_time, nullptr);
+        if (*c.at)
+            EXPECT_STREQ(entry.start_time, c.at);
+        else
+            EXPECT_EQ(entry.start_time, nullptr);
     }
 }
 
@@ -114,8 +116,8 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         const Outcome run = parse(c.args);
         EXPECT_EQ(run.status, EXIT_USAGE) << c.message;
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err, std::string("listmule: ") + c.message +
-                               "\nTry 'listmule --help' for more information.\n");
+        EXPECT_EQ(run.err,
+                  std::string("listmule: ") + c.message + "\nTry 'listmule --help' for more information.\n");
     }
 }
 
