@@ -126,7 +126,7 @@ void repaint_whole() {
 }
 
 // A terminal that cannot hide the cursor gets it out of the way instead.
-void hide_cursor() {
+void hide_or_park_cursor() {
     writer->show_cursor(false);
     if (capabilities()->civis.empty()) writer->move_to(terminal_rows - 1, terminal_cols - 1);
 }
@@ -138,7 +138,7 @@ void show_too_small() {
     writer->move_to(0, 0);
     for (int col = 0; TOO_SMALL[col] && col < terminal_cols; ++col)
         if (writer->can_put_at(0, col)) writer->put(static_cast<char32_t>(TOO_SMALL[col]));
-    hide_cursor();
+    hide_or_park_cursor();
     send_to_terminal(writer->take_output());
     too_small_shown = true;
 }
@@ -237,7 +237,7 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
         writer->move_to(cursor_row, cursor_col);
         writer->show_cursor(true);
     } else {
-        hide_cursor();
+        hide_or_park_cursor();
     }
     send_to_terminal(writer->take_output());
 }
