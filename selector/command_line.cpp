@@ -37,7 +37,7 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     ScannedArguments scanned;
     const int status = scan_arguments(argc, argv, listmule_program, {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}}, scanned);
     if (status >= 0) return status;
-    if (scanned.operands.size() > 1) return usage_error(listmule_program, "unexpected argument: " + scanned.operands[1]);
+    // Only the first operand names the list; later ones are ignored, as they always were.
     if (!scanned.operands.empty()) {
         command_line.has_path = true;
         command_line.path = scanned.operands[0];

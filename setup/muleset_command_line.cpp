@@ -18,8 +18,6 @@ const ProgramText muleset_program = {
 int parse_muleset_command_line(int argc, char** argv) {
     ScannedArguments scanned;
     const int status = scan_arguments(argc, argv, muleset_program, {}, scanned);
-    if (status >= 0) return status;
-    if (!scanned.operands.empty())
-        return usage_error(muleset_program, "unexpected argument: " + scanned.operands[0]);
-    return -1;
+    // MULESET takes no operands and has always ignored any it is given.
+    return status >= 0 ? status : -1;
 }

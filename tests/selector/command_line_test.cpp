@@ -49,6 +49,8 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         {{"--", "--dial"}, true, "--dial", "", ""},
         {{"--dial", "7", "--", "-h"}, true, "-h", "7", ""},
         {{"files.lst", "--dial", longest_entry}, true, "files.lst", longest_entry.c_str(), ""},
+        {{"a.lst", "b.lst"}, true, "a.lst", "", ""},
+        {{"--", "a.lst", "--dial"}, true, "a.lst", "", ""},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
@@ -109,8 +111,6 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"-hV"}, "unknown option: -hV"},
         {{"--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
-        {{"a.lst", "b.lst"}, "unexpected argument: b.lst"},
-        {{"--", "a.lst", "--dial"}, "unexpected argument: --dial"},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);

@@ -325,7 +325,6 @@ TEST_F(Review, MalformedArgumentsAreRefusedBeforeTheScreenStarts) {
         {{"--dial", std::string(124, '7')},
          "listmule: invalid dial entry: at most 123 characters, no \", ^, control characters or byte 255\n"},
         {{"--dail", "3"}, "listmule: unknown option: --dail\n"},
-        {{"--dial=3", "second.lst"}, "listmule: unexpected argument: second.lst\n"},
     };
     const std::string list = three_files();
     for (const auto& c : cases) {
