@@ -1,5 +1,6 @@
-// The data-entry library: field records and definition, conversion, display,
-// editors, pick lists and the form reader.
+/// @file
+/// The data-entry library: field records and definition, conversion, display,
+/// editors, pick lists and the form reader. Programs include this header.
 #pragma once
 #include "forms/fields.h"
 #include "forms/conversion.h"

@@ -1,5 +1,6 @@
-// The window library: video layer, windows, drawing, effects, text output,
-// start-up, keyboard and window move. Programs and the form layer include this header.
+/// @file
+/// The window library: video layer, windows, drawing, effects, text output,
+/// start-up, keyboard and window move. Programs and the form layer include this header.
 #pragma once
 #include "screen/console.h"
 #include "screen/video.h"

@@ -5,7 +5,7 @@
 #   test  also the tests and benchmarks, with the de_DE.UTF-8 locale the
 #         conversion tests need to prove numbers ignore a decimal comma
 #   ci    also what CI uses to lint the manual pages, build the Debian
-#         packages and check the format
+#         packages, check the format and build the library's reference
 set -e
 packages="cmake g++ make pkg-config libncurses-dev"
 locale_needed=""
@@ -14,7 +14,7 @@ for task in "$@"; do
   case "$task" in
     run) ;;
     test) packages="$packages libgtest-dev libgmock-dev libvterm-dev locales less"; locale_needed=1 ;;
-    ci) packages="$packages mandoc dpkg-dev file clang-format" ;;
+    ci) packages="$packages mandoc dpkg-dev file clang-format doxygen" ;;
     *) echo "install-deps.sh: unknown task $task (run, test or ci)" >&2; exit 2 ;;
   esac
 done
