@@ -1,7 +1,8 @@
 #!/bin/sh
-# Builds the library's reference (build/docs/html) from the public headers;
-# fails on any Doxygen warning, so on a public
-# name without a comment too. CI runs it.
+# Builds the library's reference (build/docs/html) from the public headers
+# and the porting guide, and checks that the guide's worked test is the test
+# file; fails on any Doxygen warning, so on a public name without a comment
+# too. CI runs it.
 set -e
 cd "$(dirname "$0")/.."
 # Doxygen checks the names of documented files only: each header of the
@@ -13,5 +14,13 @@ if [ -n "$missing" ]; then
   echo "docs: no @file comment in:" $missing >&2
   exit 1
 fi
+# The guide shows its worked test as the test file is.
+guide_test=tests/guide/quantity_form_test.cpp
+awk -v marker="<!-- $guide_test -->" '
+  $0 == marker { found = 1; next }
+  found == 1 && /^```/ { found = 2; next }
+  found == 2 && /^```/ { exit }
+  found == 2 { print }' docs/porting.md | diff -u "$guide_test" - ||
+  { echo "docs: docs/porting.md does not show $guide_test as it is" >&2; exit 1; }
 cmake -S . -B build >/dev/null
 cmake --build build --target docs
