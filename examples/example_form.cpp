@@ -45,6 +45,15 @@ void define_order_form(ChoiceItem* shipping_list) {
     print_at(12, 2, "Enter: next field   Up: previous   Ctrl-Enter: done   Esc: cancel");
 }
 
+// No library operation frees a choice list: its items go one by one.
+void free_choice_list(ChoiceItem* item) {
+    while (item != nullptr) {
+        ChoiceItem* next = item->next;
+        lib_free(item);
+        item = next;
+    }
+}
+
 }  // namespace
 
 int main() {
@@ -55,6 +64,7 @@ int main() {
     define_order_form(shipping_list);
     int16_t key = read_fields();
     close_window(window);
+    free_choice_list(shipping_list);
     end_windows(1);
     console_printf("%s\n", key == key_escape ? "Cancelled, nothing stored." : "Stored:");
     console_printf("Customer: %s\n", customer);
