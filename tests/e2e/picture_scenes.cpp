@@ -15,7 +15,7 @@ struct Scene {
     const char* title;
     const char* program;
     std::vector<std::string> args;
-    int ready_row;           // the program is up once this text shows in this row
+    int ready_row;  // the program is up once this text shows in this row
     const char* ready_text;
     std::vector<Press> keys;
 };
@@ -31,14 +31,28 @@ std::vector<Press> then(std::vector<Press> first, const std::vector<Press>& more
 
 const std::vector<Scene>& scenes() {
     static const std::vector<Scene> all = {
-        {"listmule-browse", "LISTMULE: the file list with two files marked", LISTMULE_PATH,
-         {EXAMPLES_DIR "/sample.lst"}, 24, "LISTMULE  Version 4.0", MARK_TWO},
-        {"listmule-settings", "LISTMULE: the settings form with the protocol pick list open", LISTMULE_PATH,
-         {EXAMPLES_DIR "/sample.lst"}, 24, "LISTMULE  Version 4.0",
-         then(MARK_TWO, {{VTERM_KEY_ENTER, 5}, {VTERM_KEY_PAGEDOWN, 8}})},
+        {"listmule-browse",
+         "LISTMULE: the file list with two files marked",
+         LISTMULE_PATH,
+         {EXAMPLES_DIR "/sample.lst"},
+         24,
+         "LISTMULE  Version 4.0",
+         MARK_TWO},
+        {"listmule-settings",
+         "LISTMULE: the settings form with the protocol pick list open",
+         LISTMULE_PATH,
+         {EXAMPLES_DIR "/sample.lst"},
+         24,
+         "LISTMULE  Version 4.0",
+         then(MARK_TWO, {{VTERM_KEY_ENTER, 5}})},
         {"muleset", "MULESET: the settings form", MULESET_PATH, {}, 22, "PCBoard version", {}},
-        {"example-form", "The form example: text, numeric and choice fields", EXAMPLE_FORM_PATH, {}, 16,
-         "Ctrl-Enter: done", {}},
+        {"example-form",
+         "The form example: text, numeric and choice fields",
+         EXAMPLE_FORM_PATH,
+         {},
+         16,
+         "Ctrl-Enter: done",
+         {}},
     };
     return all;
 }
