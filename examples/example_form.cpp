@@ -10,6 +10,7 @@ namespace {
 
 // Header of the pop-up (top row, left column, rows shown, then its title),
 // then name and code pairs. The list keeps pointers into these strings.
+// clang-format off
 const char* const shipping_choices[] = {
     "11 38 4 Pick with <END> and <HOME>", "",
     "Post", "P",
@@ -18,6 +19,7 @@ const char* const shipping_choices[] = {
     "Freight", "F",
     nullptr,
 };
+// clang-format on
 
 char customer[21] = "Ada Lovelace";
 double amount = 1234.5;
@@ -25,11 +27,10 @@ int16_t adjustment = -25;
 double discount = 0.075;
 char shipping[2] = "P";
 
-void define_number(int16_t row, const char* label, void* variable, const char* picture,
-                   uint16_t flags) {
+void define_number(int16_t row, const char* label, void* variable, const char* picture, uint16_t flags) {
     print_at(row, 2, label);
-    define_field_ex(row, 24, variable, picture, nullptr, nullptr, nullptr, USE_DEFAULT,
-                    USE_DEFAULT, USE_DEFAULT, flags, nullptr);
+    define_field_ex(row, 24, variable, picture, nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
+                    USE_DEFAULT, flags, nullptr);
 }
 
 void define_order_form(ChoiceItem* shipping_list) {
@@ -40,8 +41,7 @@ void define_order_form(ChoiceItem* shipping_list) {
     define_number(5, "Adjustment .........", &adjustment, "-#####", FF_INT | FF_CLEAR_ON_TYPE);
     define_number(7, "Discount rate ......", &discount, ".###", FF_DOUBLE | FF_CLEAR_ON_TYPE);
     print_at(9, 2, "Shipping ............");
-    define_choice_field(9, 24, shipping, "X", USE_DEFAULT, FF_TEXT | FF_CHOICE_ONLY,
-                        shipping_list);
+    define_choice_field(9, 24, shipping, "X", USE_DEFAULT, FF_TEXT | FF_CHOICE_ONLY, shipping_list);
     print_at(12, 2, "Enter: next field   Up: previous   Ctrl-Enter: done   Esc: cancel");
 }
 

@@ -34,12 +34,10 @@ int16_t open_pane(const Pane& pane) {
 // forty rows behind a view of eight.
 int16_t open_list() {
     int16_t window = create_window_ex(13, 6, 22, 50, "ROLL",
-                                      WF_BORDER | WF_VISIBLE | WF_SCROLLBARS | WF_EFFECT_ROLL,
-                                      LIST_ROWS, 0);
+                                      WF_BORDER | WF_VISIBLE | WF_SCROLLBARS | WF_EFFECT_ROLL, LIST_ROWS, 0);
     for (int16_t row = 0; row < LIST_ROWS; row++) {
         char line[48];
-        std::snprintf(line, sizeof line, "Line %2d of %d: Up/Down scroll, F2 moves", row + 1,
-                      LIST_ROWS);
+        std::snprintf(line, sizeof line, "Line %2d of %d: Up/Down scroll, F2 moves", row + 1, LIST_ROWS);
         print_at(row, 1, line);
     }
     set_window_cursor(window, 0, 0);

@@ -20,8 +20,7 @@ struct Title {
 
 // Each window's title on its top border, its corner and where its text starts.
 void expect_windows(const TerminalSession& t) {
-    const Title titles[] = {
-        {1, 16, "PLAIN"}, {4, 37, "EXPLODE"}, {8, 57, "DIAGONAL"}, {13, 26, "ROLL"}};
+    const Title titles[] = {{1, 16, "PLAIN"}, {4, 37, "EXPLODE"}, {8, 57, "DIAGONAL"}, {13, 26, "ROLL"}};
     std::set<int> border_attributes;
     for (const Title& title : titles) {
         SCOPED_TRACE(title.text);
@@ -61,7 +60,7 @@ TEST(ExampleWindows, OverlapScrollMoveAndClose) {
     press(t, VTERM_KEY_DOWN, 9);  // the view follows the cursor past its last row
     expect_list(t, 13, 6, 10, 1);
     const int bells = t.bell_count();
-    press(t, VTERM_KEY_UP, 10);   // back to line 1, and once more is refused
+    press(t, VTERM_KEY_UP, 10);  // back to line 1, and once more is refused
     expect_list(t, 13, 6, 1, 0);
     EXPECT_EQ(t.bell_count(), bells + 1);
 

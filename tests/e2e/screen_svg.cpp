@@ -68,13 +68,13 @@ std::string texts(const TerminalSession& t, int row) {
             std::string glyphs;
             for (int c = first; c <= last; c++) glyphs += escaped(t.cell(row, c).ch);
             // A single glyph needs no stretching (and some renderers drop one that is).
-            const std::string stretch =
-                last > first ? " textLength=\"" + number((last - first + 1) * CELL_WIDTH) +
-                                   "\" lengthAdjust=\"spacingAndGlyphs\""
-                             : "";
+            const std::string stretch = last > first
+                                            ? " textLength=\"" + number((last - first + 1) * CELL_WIDTH) +
+                                                  "\" lengthAdjust=\"spacingAndGlyphs\""
+                                            : "";
             out += "<text x=\"" + number(first * CELL_WIDTH) + "\" y=\"" +
-                   number(row * CELL_HEIGHT + BASELINE) + "\" fill=\"" + PC_COLOURS[colour] + "\"" +
-                   stretch + ">" + glyphs + "</text>\n";
+                   number(row * CELL_HEIGHT + BASELINE) + "\" fill=\"" + PC_COLOURS[colour] + "\"" + stretch +
+                   ">" + glyphs + "</text>\n";
         }
         col = end;
     }
@@ -85,9 +85,8 @@ std::string texts(const TerminalSession& t, int row) {
 
 std::string screen_svg(const TerminalSession& t, const std::string& title) {
     const int width = t.cols() * CELL_WIDTH, height = t.rows() * CELL_HEIGHT;
-    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) +
-                      "\" height=\"" + number(height) + "\" viewBox=\"0 0 " + number(width) + " " +
-                      number(height) +
+    std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + number(width) + "\" height=\"" +
+                      number(height) + "\" viewBox=\"0 0 " + number(width) + " " + number(height) +
                       "\" font-family=\"'DejaVu Sans Mono', Menlo, Consolas, monospace\" font-size=\"" +
                       number(FONT_SIZE) + "\" xml:space=\"preserve\">\n";
     svg += "<title>" + title + "</title>\n";

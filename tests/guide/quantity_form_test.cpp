@@ -11,8 +11,8 @@
 int16_t ask_quantity(int16_t* quantity) {
     int16_t window = create_window(5, 10, 9, 50, "ORDER");
     print_at(1, 2, "Quantity:");
-    define_field_ex(1, 12, quantity, "####", nullptr, nullptr, nullptr, USE_DEFAULT,
-                    USE_DEFAULT, USE_DEFAULT, FF_INT, nullptr);
+    define_field_ex(1, 12, quantity, "####", nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
+                    FF_INT, nullptr);
     int16_t key = read_fields();
     close_window(window);
     return key;
