@@ -21,6 +21,6 @@ int console_char_waiting();
 /// console_read_char would not block: non-zero when a character came or
 /// input is gone (the read then gives 27), 0 after the time ran out.
 int console_wait_char(int milliseconds);
-// Where the last mouse event console_read_char gave happened: the screen
-// cell, from 0, as a mouse driver would tell.
+/// Where the last mouse event console_read_char gave happened: the screen
+/// cell, from 0, as a mouse driver would tell.
 void console_mouse_cell(int* row, int* col);

@@ -30,7 +30,7 @@ struct ScreenDevice {
     int (*char_waiting)();
     /// Waits at most the time until read_char would not block; 0 when it ran out.
     int (*wait_char)(int milliseconds);
-    // The cell, from 0, of the last mouse event read_char handed out (0 and
-    // a KC_MOUSE_ scan code); meaningless before the first.
+    /// The cell, from 0, of the last mouse event read_char handed out (0 and
+    /// a KC_MOUSE_ scan code); meaningless before the first.
     void (*mouse_cell)(int* row, int* col);
 };

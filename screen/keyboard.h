@@ -50,7 +50,8 @@ extern int16_t move_end_key;        ///< 316 F2, also ends a move
 
 /// Waits for the next key code and returns it; never 0. Serves help_key
 /// through help_hook and move_key by moving the current window, and then
-/// waits on; once input is gone every call returns 27 (Esc).
+/// waits on; drops mouse events (see get_key_with_mouse). Once input is gone
+/// every call returns 27 (Esc).
 int16_t get_key();
 /// Non-zero when a code is queued or a key is waiting; consumes nothing.
 int16_t key_waiting();

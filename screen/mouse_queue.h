@@ -1,20 +1,23 @@
-// How a device queues a mouse event among its console characters: a marker
-// holding the event's cell, then 0 and the event's scan code as for any
-// extended key, so that the cell is known by the time the key is read.
-// Markers are negative, which no console character is.
+/// @file
+/// How a device queues a mouse event among its console characters: a marker
+/// holding the event's cell, then 0 and the event's scan code as for any
+/// extended key, so that the cell is known by the time the key is read.
+/// Markers are negative, which no console character is.
 #pragma once
 #include <algorithm>
 #include <deque>
 
+/// The screen cell of a mouse event.
 struct MouseCell {
-    int row = 0;  // from 0
-    int col = 0;
+    int row = 0;  ///< from 0
+    int col = 0;  ///< from 0
 };
 
-// Rows and columns beyond this are taken as this, so both fit one marker.
+/// Rows and columns beyond this are taken as this, so both fit one marker.
 constexpr int MOUSE_CELL_LIMIT = 0x7FFF;
 
-// `key_code` is one of the KC_MOUSE_ codes.
+/// Appends the event to a device's console characters. `key_code` is one of
+/// the KC_MOUSE_ codes.
 inline void queue_mouse_event(std::deque<int>& chars, int key_code, int row, int col) {
     row = std::clamp(row, 0, MOUSE_CELL_LIMIT);
     col = std::clamp(col, 0, MOUSE_CELL_LIMIT);
@@ -23,7 +26,7 @@ inline void queue_mouse_event(std::deque<int>& chars, int key_code, int row, int
     chars.push_back(key_code - 256);
 }
 
-// Takes the markers at the front of `chars` into `cell`.
+/// Takes the markers at the front of `chars` into `cell`.
 inline void take_mouse_markers(std::deque<int>& chars, MouseCell& cell) {
     while (!chars.empty() && chars.front() < 0) {
         const int marker = -1 - chars.front();

@@ -6,6 +6,7 @@
 #include "screen/device.h"
 
 /// The device's table; the one platform_select starts with. enter refuses a
-/// terminal type without a terminfo description (TERM unset or unknown);
-/// without a controlling terminal it holds nothing and refuses nothing.
+/// terminal type without a terminfo description (TERM unset or unknown) or
+/// one that cannot move the cursor (dumb); without a controlling terminal it
+/// holds nothing and refuses nothing.
 extern const ScreenDevice terminal_device;
