@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "screen/terminal/cp437.h"
+#include "screen/cp437.h"
 
 namespace {
 

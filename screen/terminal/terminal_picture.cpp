@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "screen/terminal/cp437.h"
+#include "screen/cp437.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/terminal/cp437.h"
+#include "screen/cp437.h"
 #include "screen/terminal/narrow_glyphs.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "screen/terminal/cp437.h"
+#include "screen/cp437.h"
 #include "screen/terminal/terminal_colours.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/terminal/cp437.h"
+#include "screen/cp437.h"
 
 #include <algorithm>
 #include <array>
