@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+// A line longer than its node goes on in the nodes after it, each marked
+// `rest_of_line`: no character is lost, and a rest is never a file line of its
+// own (marking it gives no script block; the list file gets whole lines).
 constexpr int LINE_TEXT_SIZE = 82;        // up to 81 characters and a NUL
 constexpr int FIRST_LINE_LIMIT = 79;      // the first line holds fewer
 constexpr int SIZE_COLUMN = 14;
@@ -14,6 +17,7 @@ constexpr int DESCRIPTION_COLUMN = 33;
 struct LineNode {
     char text[LINE_TEXT_SIZE];  // without its line end
     int16_t marked;             // 1 when selected
+    bool rest_of_line;          // goes on with the line of the node before
     LineNode *prev;
     LineNode *next;
 };
@@ -36,7 +40,9 @@ void console_out_of_memory_notice();
 
 // Reads the whole file into a new list, sets line_list_head and closes the
 // file. CR LF and a bare LF end a line, Ctrl-Z ends the file, and a final
-// line end gives one more, empty line.
+// line end gives one more, empty line. Each line is kept as the caller's
+// terminal showed it (capture_render.h); a line of printable bytes only is
+// kept as it is.
 void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
 
 // The size column: the decimal number at index 14 after blanks and tabs,

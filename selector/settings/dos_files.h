@@ -5,7 +5,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+
+#include "selector/byte_buffer.h"
 
 // The text up to its NUL or `max_length` characters, without trailing blanks.
 std::string text_without_trailing_blanks(const char *text, std::size_t max_length);
@@ -25,29 +28,33 @@ std::string find_dos_name(const std::string &path);
 // byte ends the file. A read error counts as the end of the file.
 class DosTextReader {
 public:
-    enum class Stop { line_end, limit, end_of_file };
+    enum class Stop { line_end, end_of_file, out_of_memory };
     struct Line {
-        std::size_t length;
+        std::string_view text;  // valid until the next read
         Stop stop;
     };
 
     explicit DosTextReader(FILE *file) : file_(file) {}
 
-    // Stores up to `limit` characters of the current line in `out` (no NUL
-    // is added). Stops with line_end when the line end was consumed, with
-    // end_of_file when the file ended, and with limit when `limit`
-    // characters are stored and the line goes on: the rest is read next.
-    Line read_line(char *out, std::size_t limit);
+    // The first bytes of the file (up to 64 KiB, none after a Ctrl-Z), to
+    // look at before the first line is read.
+    std::string_view start_of_file();
+    // The next line without its line end, however long. Stops with line_end
+    // when a line end was consumed, with end_of_file when the file ended, and
+    // with out_of_memory when a line longer than the buffer found no room
+    // (the text is then empty).
+    Line read_line();
 
 private:
-    bool buffered(std::size_t count);  // at least `count` bytes, unless the file ends
-    bool at_line_end();                // consumes a line end when one is next
+    bool read_more();  // false when the file has ended
+    Line line_of(const char *start, std::size_t length, Stop stop);
 
     FILE *file_;
     char buffer_[1 << 16];
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
     bool file_ended_ = false;
+    ByteBuffer long_line_;  // the start of a line that did not fit the buffer
 };
 
 // An output file whose every failure is noticed. `replace` writes a

@@ -1,6 +1,5 @@
 #include "selector/settings/dos_files.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -9,64 +8,69 @@ const char CTRL_Z = '\x1a';
 
 }  // namespace
 
-bool DosTextReader::buffered(std::size_t count)
+bool DosTextReader::read_more()
 {
-    while (end_ - pos_ < count && !file_ended_) {
-        std::memmove(buffer_, buffer_ + pos_, end_ - pos_);
-        end_ -= pos_;
-        pos_ = 0;
-        std::size_t got = std::fread(buffer_ + end_, 1, sizeof buffer_ - end_, file_);
-        if (got == 0)
-            file_ended_ = true;
-        end_ += got;
-    }
-    return end_ - pos_ >= count;
+    if (file_ended_)
+        return false;
+    std::size_t got = std::fread(buffer_ + end_, 1, sizeof buffer_ - end_, file_);
+    end_ += got;
+    file_ended_ = got == 0;
+    return !file_ended_;
 }
 
-bool DosTextReader::at_line_end()
+std::string_view DosTextReader::start_of_file()
 {
-    if (buffer_[pos_] == '\n') {
-        ++pos_;
-        return true;
+    while (end_ < sizeof buffer_ && read_more()) {
     }
-    if (buffer_[pos_] == '\r' && buffered(2) && buffer_[pos_ + 1] == '\n') {
-        pos_ += 2;
-        return true;
-    }
-    return false;
+    const void *ctrl_z = std::memchr(buffer_, CTRL_Z, end_);
+    return std::string_view(buffer_, ctrl_z ? static_cast<const char *>(ctrl_z) - buffer_ : end_);
 }
 
-DosTextReader::Line DosTextReader::read_line(char *out, std::size_t limit)
+DosTextReader::Line DosTextReader::line_of(const char *start, std::size_t length, Stop stop)
 {
-    std::size_t length = 0;
+    if (long_line_.size() == 0)
+        return {std::string_view(start, length), stop};
+    if (!long_line_.append(start, length))
+        stop = Stop::out_of_memory;
+    return {std::string_view(long_line_.data(), long_line_.size()), stop};
+}
+
+DosTextReader::Line DosTextReader::read_line()
+{
+    long_line_.clear();
+    std::size_t searched = 0;  // bytes after pos_ that hold neither LF nor Ctrl-Z
     for (;;) {
-        if (!buffered(1))
-            return {length, Stop::end_of_file};
-        if (buffer_[pos_] == CTRL_Z) {
-            file_ended_ = true;
-            end_ = pos_;
-            return {length, Stop::end_of_file};
-        }
-        if (at_line_end())
-            return {length, Stop::line_end};
-        if (length == limit)
-            return {length, Stop::limit};
-        // Look two bytes past the room left, far enough to see a CR LF
-        // that follows the last character that fits.
-        std::size_t room = limit - length;
-        buffered(room + 2);
         const char *start = buffer_ + pos_;
-        std::size_t window = std::min(end_ - pos_, room + 2);
-        const void *line_feed = std::memchr(start, '\n', window);
-        std::size_t text = line_feed ? static_cast<const char *>(line_feed) - start : window;
-        if (const void *ctrl_z = std::memchr(start, CTRL_Z, text))
-            text = static_cast<const char *>(ctrl_z) - start;
-        else if (line_feed && text > 0 && start[text - 1] == '\r')
-            --text;
-        // Any other CR is an ordinary character, copied with the rest.
-        std::size_t copied = std::min(text, room);
-        std::memcpy(out + length, start, copied);
-        length += copied;
-        pos_ += copied;
+        std::size_t available = end_ - pos_;
+        const void *found = std::memchr(start + searched, '\n', available - searched);
+        std::size_t length = found ? static_cast<const char *>(found) - start : available;
+        if (const void *ctrl_z = std::memchr(start + searched, CTRL_Z, length - searched)) {
+            file_ended_ = true;
+            pos_ = end_;
+            return line_of(start, static_cast<const char *>(ctrl_z) - start, Stop::end_of_file);
+        }
+        if (found) {
+            pos_ += length + 1;
+            // The CR of a CR LF is always in the buffer: the last byte of a
+            // full buffer stays there when the rest is set aside.
+            if (length > 0 && start[length - 1] == '\r')
+                --length;
+            return line_of(start, length, Stop::line_end);
+        }
+        searched = available;
+        if (pos_ > 0) {
+            std::memmove(buffer_, start, available);
+            pos_ = 0;
+            end_ = available;
+        } else if (end_ == sizeof buffer_) {
+            if (!long_line_.append(buffer_, end_ - 1))
+                return {std::string_view(), Stop::out_of_memory};
+            buffer_[0] = buffer_[end_ - 1];
+            end_ = searched = 1;
+        }
+        if (!read_more()) {
+            pos_ = end_;
+            return line_of(buffer_, end_, Stop::end_of_file);
+        }
     }
 }

@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"only_a_line_end", "\r\n", {"", ""}},
         LoadCase{"no_line_end_at_all", "FOO.ZIP 123", {"FOO.ZIP 123"}},
         LoadCase{"bare_line_feeds", "A\nB\n", {"A", "B", ""}},
-        LoadCase{"bare_carriage_return_is_a_character", "A\rB\r\nC\r", {"A\rB", "C\r"}},
+        LoadCase{"bare_carriage_return_returns_to_column_0", "AX\rB\r\nC\r", {"BX", "C"}},
         LoadCase{"ctrl_z_ends_the_file", "A\r\nB\x1a" "C\r\nD", {"A", "B"}},
         LoadCase{"ctrl_z_after_a_line_end", "A\r\n\x1a", {"A", ""}},
         LoadCase{"bytes_above_127_are_kept", "\xff\xfe\x80\r\n\xff", {"\xff\xfe\x80", "\xff"}},
@@ -113,17 +113,9 @@ TEST(LoadFileList, LongLinesWrapWithoutLosingACharacter)
     }
 }
 
-TEST(LoadFileList, NulBytesStayInsideTheirLine)
+TEST(LoadFileList, NulBytesShowNothing)
 {
-    load_file_list(stream_of(std::string("AB\0CD\r\nEF\0\r\nG", 14)));
-    const LineNode *first = line_list_head;
-    ASSERT_NE(first->next, nullptr);
-    EXPECT_EQ(std::memcmp(first->text, "AB\0CD", 6), 0);
-    EXPECT_EQ(std::memcmp(first->next->text, "EF\0", 4), 0);
-    ASSERT_NE(first->next->next, nullptr);
-    EXPECT_STREQ(first->next->next->text, "G");
-    EXPECT_EQ(first->next->next->next, nullptr);
-    free_line_list();
+    EXPECT_EQ(load(std::string("AB\0CD\r\nEF\0\r\nG", 14)), (std::vector<std::string>{"ABCD", "EF", "G"}));
 }
 
 TEST(LoadFileList, LineEndSplitAcrossReadsIsOneLineEnd)

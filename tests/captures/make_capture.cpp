@@ -1,0 +1,151 @@
+#include "make_capture.h"
+
+#include <functional>
+#include <vector>
+
+#include "screen/cp437.h"
+
+namespace {
+
+const std::string LINE_END = "\r\n";
+
+std::vector<std::string> lines_of(const std::string& list) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = list.find(LINE_END, start)) != std::string::npos; start = end + LINE_END.size())
+        lines.push_back(list.substr(start, end - start));
+    lines.push_back(list.substr(start));
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string list;
+    for (std::size_t i = 0; i < lines.size(); ++i) list += (i > 0 ? LINE_END : "") + lines[i];
+    return list;
+}
+
+std::string each_line(const std::string& list, const std::function<std::string(const std::string&)>& change) {
+    std::vector<std::string> lines = lines_of(list);
+    for (std::string& line : lines) line = change(line);
+    return joined(lines);
+}
+
+// `codes[i]` before column `columns[i]` of the line, where the line reaches it.
+std::string with_codes_at_columns(const std::string& line, const char* const codes[4], const char* reset) {
+    static const std::size_t columns[4] = {0, 13, 23, 33};
+    std::string out;
+    for (std::size_t i = 0; i < 4 && columns[i] <= line.size(); ++i) {
+        const std::size_t end = i + 1 < 4 ? std::min(columns[i + 1], line.size()) : line.size();
+        out += codes[i] + line.substr(columns[i], end - columns[i]);
+    }
+    return out + reset;
+}
+
+// Each run of blanks between `start` and the next non-blank, replaced by `send`.
+std::string replacing_blank_runs(const std::string& line,
+                                 const std::function<std::string(std::size_t column, std::size_t count)>& send) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size();) {
+        if (line[i] != ' ') {
+            out += line[i++];
+            continue;
+        }
+        std::size_t end = line.find_first_not_of(' ', i);
+        if (end == std::string::npos) end = line.size();
+        out += send(i, end - i);
+        i = end;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string with_ansi_colours(const std::string& list) {
+    static const char* const colours[4] = {"\x1b[1;33m", "\x1b[1;32m", "\x1b[0;36m", "\x1b[0;37m"};
+    return each_line(list, [](const std::string& line) { return with_codes_at_columns(line, colours, "\x1b[0m"); });
+}
+
+std::string with_pcboard_colours(const std::string& list) {
+    static const char* const colours[4] = {"@X0E", "@X0a", "@X03", "@X07"};
+    return each_line(list, [](const std::string& line) { return with_codes_at_columns(line, colours, "@X07"); });
+}
+
+std::string with_cursor_moves(const std::string& list) {
+    return each_line(list, [](const std::string& line) {
+        return replacing_blank_runs(line, [](std::size_t, std::size_t count) {
+            return count < 2 ? std::string(count, ' ') : "\x1b[" + std::to_string(count) + "C";
+        });
+    });
+}
+
+std::string with_tabs(const std::string& list) {
+    return each_line(list, [](const std::string& line) {
+        return replacing_blank_runs(line, [](std::size_t column, std::size_t count) {
+            std::string out;
+            const std::size_t end = column + count;
+            for (std::size_t stop; (stop = (column / 8 + 1) * 8) <= end && stop - column >= 2; column = stop)
+                out += '\t';
+            return out + std::string(end - column, ' ');
+        });
+    });
+}
+
+std::string with_more_prompts(const std::string& list, int every) {
+    const std::string prompt = "\x1b[1;32mMore? (Y)es, (N)o, (NS)non-stop? ";
+    const std::size_t shown = prompt.size() - 7;
+    const std::string by_backspaces = prompt + std::string(shown, '\b') + std::string(shown, ' ') + std::string(shown, '\b');
+    const std::string by_erase = prompt + "\r\x1b[K";
+    std::vector<std::string> lines = lines_of(list);
+    for (std::size_t i = every, n = 0; i < lines.size(); i += every, ++n)
+        lines[i] = (n % 2 == 0 ? by_backspaces : by_erase) + lines[i];
+    return joined(lines);
+}
+
+std::string with_page_breaks(const std::string& list, int every) {
+    std::vector<std::string> lines = lines_of(list);
+    std::string out = lines[0];
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const bool page = i % every == 0;
+        if (page && (i / every) % 2 == 1)
+            out += LINE_END + "\f" + lines[i];
+        else
+            out += (page ? "\x1b[2J\x1b[H" : LINE_END) + lines[i];
+    }
+    return out;
+}
+
+std::string with_box_art(const std::string& list) {
+    const std::string rule(38, '\xcd');
+    std::string title = "\xfb Nouveaut\x82s CP/M, \x82t\x82 1994";
+    title.resize(38, ' ');
+    const std::string frame = "\xc9" + rule + "\xbb" + LINE_END + "\xba" + title + "\xba" + LINE_END + "\xc8" + rule + "\xbc";
+    std::string drawn = each_line(list, [](const std::string& line) {
+        if (line.empty() || line.find_first_not_of("= ") != std::string::npos) {
+            if (line.size() < 10 || line.find_first_not_of('-') != std::string::npos) return line;
+            return std::string(line.size(), '\xc4');
+        }
+        std::string out = line;
+        for (char& c : out) c = c == '=' ? '\xcd' : c;
+        return out;
+    });
+    return frame + LINE_END + drawn;
+}
+
+std::string as_utf8(const std::string& cp437_list) {
+    std::string out;
+    for (unsigned char byte : cp437_list) {
+        if (byte < 128) {
+            out += static_cast<char>(byte);
+            continue;
+        }
+        const char32_t c = cp437_glyphs[byte];
+        if (c < 0x800) {
+            out += static_cast<char>(0xC0 | c >> 6);
+        } else {
+            out += static_cast<char>(0xE0 | c >> 12);
+            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        }
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
