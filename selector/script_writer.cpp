@@ -211,16 +211,25 @@ std::string auto_start_block(const AutoStartEntry &auto_start)
     return block + "\nSCRIPT QM_PCB.SCR";
 }
 
+// The text of the line that starts at `node`, with the rests of it in the
+// nodes after; `node` moves on to the next line.
+std::string whole_line(const LineNode *&node)
+{
+    std::string text = node->text;
+    for (node = node->next; node != nullptr && node->rest_of_line; node = node->next)
+        text += node->text;
+    return text;
+}
+
 // The marked line and the continuation lines after it, as the list file
 // keeps them; returns how many lines that is.
 long append_to_list(OutputFile &list, const LineNode *line)
 {
-    list.write_text(std::string(line->text) + "\n");
-    long lines = 1;
-    for (const LineNode *next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next) {
-        list.write_text(std::string(next->text) + "\n");
+    long lines = 0;
+    do {
+        list.write_text(whole_line(line) + "\n");
         ++lines;
-    }
+    } while (line != nullptr && is_continuation_line(line->text));
     return lines;
 }
 
@@ -303,6 +312,8 @@ int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
     unsigned long long label = 0;
     unsigned long line_number = 0;
     for (const LineNode *line = first; line != nullptr; line = line->next) {
+        if (line->rest_of_line)  // part of the line before, never a file line of its own
+            continue;
         ++line_number;
         if (line->marked != 1)
             continue;

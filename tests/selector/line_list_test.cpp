@@ -8,51 +8,11 @@
 #include <vector>
 
 #include "selector/selector.h"
+#include "load_helpers.h"
 #include "selector_test_support.h"
 #include "tests/support/address_sanitizer.h"
 
 namespace {
-
-FILE *stream_of(const std::string &bytes)
-{
-    FILE *file = std::tmpfile();
-    std::fwrite(bytes.data(), 1, bytes.size(), file);
-    std::rewind(file);
-    return file;
-}
-
-// The loaded lines, after checking the links and marks of every node.
-std::vector<std::string> loaded_lines()
-{
-    std::vector<std::string> lines;
-    const LineNode *prev = nullptr;
-    for (const LineNode *node = line_list_head; node != nullptr; node = node->next) {
-        EXPECT_EQ(node->prev, prev);
-        EXPECT_EQ(node->marked, 0);
-        lines.push_back(node->text);
-        prev = node;
-    }
-    return lines;
-}
-
-std::vector<std::string> load(const std::string &bytes)
-{
-    load_file_list(stream_of(bytes));
-    std::vector<std::string> lines = loaded_lines();
-    free_line_list();
-    return lines;
-}
-
-// The lines of a file whose lines all fit, split at CR LF as DOS reads them.
-std::vector<std::string> split_at_crlf(const std::string &bytes)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    lines.push_back(bytes.substr(start));
-    return lines;
-}
 
 std::string run_of(std::size_t length, char first = 'a')
 {
