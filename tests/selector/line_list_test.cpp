@@ -130,15 +130,29 @@ long address_space_in_use()
     _exit(0);
 }
 
-TEST(LoadFileList, RunningOutOfMemoryKeepsTheLinesReadAndAsksForAKey)
+struct MemoryCase {
+    const char *what;
+    const char *line_format;  // a file line of the number given
+    long lines;
+    long long_line;  // bytes of a last line that is longer than the memory left, or 0
+};
+
+class RunningOutOfMemory : public testing::TestWithParam<MemoryCase> {};
+
+TEST_P(RunningOutOfMemory, KeepsTheLinesReadAndAsksForAKey)
 {
 #ifdef UNDER_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
 #endif
-    const long lines = 2000000;  // far beyond the 32 MiB the child is left
+    const long lines = GetParam().lines;
     FILE *file = std::tmpfile();
     for (long i = 0; i < lines; ++i)
-        std::fprintf(file, "FILE%07ld.ZIP 1234\r\n", i);
+        std::fprintf(file, GetParam().line_format, i);
+    if (GetParam().long_line > 0) {
+        std::fputs("\x1b[1m", file);
+        for (long i = 0; i < GetParam().long_line; ++i)
+            std::putc('x', file);
+    }
     std::rewind(file);
     int to_child[2], from_child[2];
     ASSERT_EQ(pipe(to_child), 0);
@@ -176,10 +190,21 @@ TEST(LoadFileList, RunningOutOfMemoryKeepsTheLinesReadAndAsksForAKey)
               3)
         << output;
     EXPECT_GT(kept, 1000);
-    EXPECT_LT(kept, lines);
+    if (GetParam().long_line > 0)
+        EXPECT_EQ(kept, lines) << "every line before the one that did not fit";
+    else
+        EXPECT_LT(kept, lines);
     EXPECT_EQ(in_order, 1);
     EXPECT_EQ(rest, EOF) << "the notice reads exactly one character";
 }
+
+// 2,000,000 lines are far beyond the 32 MiB the child is left.
+INSTANTIATE_TEST_SUITE_P(
+    Files, RunningOutOfMemory,
+    testing::Values(MemoryCase{"plain_lines", "FILE%07ld.ZIP 1234\r\n", 2000000, 0},
+                    MemoryCase{"coloured_lines", "\x1b[1;33mFILE%07ld.ZIP\x1b[0m 1234\r\n", 2000000, 0},
+                    MemoryCase{"line_longer_than_the_memory_left", "FILE%07ld.ZIP 1234\r\n", 2000, 64L << 20}),
+    [](const testing::TestParamInfo<MemoryCase> &info) { return std::string(info.param.what); });
 
 struct OpenCase {
     const char *what;
