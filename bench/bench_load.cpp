@@ -1,7 +1,10 @@
 // Loading a PCBoard-style list of 1,000,000 lines: the time of load_file_list
 // against a plain buffered count of the same file's lines (the floor), and
-// the peak memory per line against sizeof(LineNode).
-// Targets: load within 3 x the floor; memory at most 1.3 x sizeof(LineNode).
+// the peak memory per line against sizeof(LineNode). Then, in the same run,
+// the plain list against the loader as it was before captures were rendered,
+// and an ANSI-coloured capture of the list against the plain list.
+// Targets: load within 3 x the floor; memory at most 1.3 x sizeof(LineNode);
+// the plain list within 1.05 x the loader before; the capture within 2 x.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,6 +15,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "load_before_captures.h"
+#include "make_capture.h"
 #include "selector/selector.h"
 
 namespace {
@@ -107,6 +112,61 @@ double allocate_nodes(long count)
     return elapsed;
 }
 
+void free_list(LineNode *node)
+{
+    while (node != nullptr) {
+        LineNode *next = node->next;
+        delete node;
+        node = next;
+    }
+}
+
+template <typename Load>
+double time_load(Load load)
+{
+    auto start = std::chrono::steady_clock::now();
+    LineNode *first = load();
+    double elapsed = seconds_since(start);
+    free_list(first);
+    return elapsed;
+}
+
+LineNode *load_today(const char *path)
+{
+    load_file_list(std::fopen(path, "rb"));
+    LineNode *first = line_list_head;
+    line_list_head = nullptr;
+    return first;
+}
+
+struct LoadTimes {
+    double before = 1e9, plain = 1e9, capture = 1e9;
+};
+
+// Best of five rounds, each running every load once in turn, so that a busy
+// moment of the machine falls on all of them alike.
+LoadTimes same_run_loads(const char *plain_path, const char *capture_path)
+{
+    LoadTimes best;
+    for (int round = 0; round < 5; ++round) {
+        best.before = std::min(best.before, time_load([&] { return before_captures::load(std::fopen(plain_path, "rb")); }));
+        best.plain = std::min(best.plain, time_load([&] { return load_today(plain_path); }));
+        best.capture = std::min(best.capture, time_load([&] { return load_today(capture_path); }));
+    }
+    return best;
+}
+
+std::string file_text(const char *path)
+{
+    std::string text;
+    FILE *file = std::fopen(path, "rb");
+    char block[1 << 16];
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+        text.append(block, got);
+    std::fclose(file);
+    return text;
+}
+
 long peak_kib()
 {
     rusage usage;
@@ -138,8 +198,18 @@ int main()
     long loaded = 0;
     for (const LineNode *node = line_list_head; node != nullptr; node = node->next)
         ++loaded;
-    std::remove(path);
+    free_list(line_list_head);
+    line_list_head = nullptr;
     double nodes_only = allocate_nodes(loaded);
+
+    std::string capture_name = name + "-ansi";
+    const std::string capture = with_ansi_colours(file_text(path));
+    FILE *capture_out = std::fopen(capture_name.c_str(), "wb");
+    std::fwrite(capture.data(), 1, capture.size(), capture_out);
+    std::fclose(capture_out);
+    const LoadTimes same_run = same_run_loads(path, capture_name.c_str());
+    std::remove(capture_name.c_str());
+    std::remove(path);
 
     double per_line = static_cast<double>(peak_growth) / loaded;
     std::printf("file: %ld lines counted, %ld loaded, %.1f MB\n", counted, loaded, bytes / 1e6);
@@ -150,5 +220,11 @@ int main()
     std::printf("  of which the nodes alone:  %8.1f ms (allocating and first touching them)\n", nodes_only * 1e3);
     std::printf("peak memory per line:        %8.1f bytes   sizeof(LineNode) %zu   %.2f x (target <= 1.3)\n",
                 per_line, sizeof(LineNode), per_line / sizeof(LineNode));
+    std::printf("same run, best of 5 rounds:\n");
+    std::printf("  loader before captures:    %8.1f ms\n", same_run.before * 1e3);
+    std::printf("  load_file_list, plain:     %8.1f ms   %.3f x before (target <= 1.05)\n", same_run.plain * 1e3,
+                same_run.plain / same_run.before);
+    std::printf("  load_file_list, ANSI:      %8.1f ms   %.2f x plain (target <= 2), %.1f MB\n",
+                same_run.capture * 1e3, same_run.capture / same_run.plain, capture.size() / 1e6);
     return 0;
 }

@@ -14,32 +14,63 @@ constexpr std::size_t RIGHT_MARGIN = 79;  // the last column of an 80-column row
 constexpr uint32_t LARGEST_PARAMETER = 65535;
 constexpr std::size_t MOST_PARAMETERS = 16;
 
+typedef unsigned char Block __attribute__((vector_size(16)));
+
 bool needs_a_look(unsigned char byte, bool utf8)
 {
     return byte < 32 || byte == 127 || byte == '@' || (utf8 && byte >= 128);
 }
 
-// The bytes at the start of `bytes` that the row shows as they are: up to a
-// control byte, DEL, '@' (which may start a colour code) or, in UTF-8, a
-// byte above 127. Every byte of a plain list passes here, so sixteen are
-// looked at together.
+// 0xFF for each byte the row cannot show as it is: a control byte, DEL, '@'
+// (which may start a colour code) and, in UTF-8, a byte above 127.
+Block needs_a_look(Block bytes, bool utf8)
+{
+    const unsigned char high_bit = utf8 ? 0x80 : 0;
+    return reinterpret_cast<Block>((bytes < 32) | (bytes == 127) | (bytes == '@') | ((bytes & high_bit) != 0));
+}
+
+// The index of the first marked byte of a block, or its size.
+std::size_t first_marked(Block marks)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &marks, sizeof halves);
+    for (std::size_t half = 0; half < 2; ++half) {
+        if (halves[half] != 0) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+            return half * 8 + __builtin_clzll(halves[half]) / 8;
+#else
+            return half * 8 + __builtin_ctzll(halves[half]) / 8;
+#endif
+        }
+    }
+    return sizeof(Block);
+}
+
+Block block_at(const char *bytes)
+{
+    Block block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// The bytes at the start of `bytes` that the row shows as they are. Every
+// byte of a plain list passes here, so sixteen are looked at together, the
+// last sixteen overlapping the block before.
 std::size_t ordinary_run(const char *bytes, std::size_t length, bool utf8)
 {
-    typedef unsigned char Block __attribute__((vector_size(16)));
-    const unsigned char high_bit = utf8 ? 0x80 : 0;
-    std::size_t i = 0;
-    for (; i + sizeof(Block) <= length; i += sizeof(Block)) {
-        Block block;
-        std::memcpy(&block, bytes + i, sizeof block);
-        const auto marks = (block < 32) | (block == 127) | (block == '@') | ((block & high_bit) != 0);
-        uint64_t halves[2];
-        std::memcpy(halves, &marks, sizeof halves);
-        if ((halves[0] | halves[1]) != 0)
-            break;
+    const std::size_t size = sizeof(Block);
+    if (length < size) {
+        std::size_t i = 0;
+        while (i < length && !needs_a_look(static_cast<unsigned char>(bytes[i]), utf8))
+            ++i;
+        return i;
     }
-    while (i < length && !needs_a_look(static_cast<unsigned char>(bytes[i]), utf8))
-        ++i;
-    return i;
+    for (std::size_t i = 0; i + size <= length; i += size) {
+        const std::size_t marked = first_marked(needs_a_look(block_at(bytes + i), utf8));
+        if (marked < size)
+            return i + marked;
+    }
+    return length - size + first_marked(needs_a_look(block_at(bytes + length - size), utf8));
 }
 
 bool is_hex_digit(char c)
