@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <cstdlib>
 #include <new>
 #include <sys/stat.h>
 
@@ -116,13 +115,12 @@ void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
     const CaptureEncoding encoding =
         looks_like_utf8(reader.start_of_file()) ? CaptureEncoding::utf8 : CaptureEncoding::cp437;
     ListBuilder list;
-    static const bool skip_scan = getenv("SKIPSCAN") != nullptr;
     ByteBuffer rows;
     for (DosTextReader::Stop stop = DosTextReader::Stop::line_end; stop == DosTextReader::Stop::line_end;) {
         const DosTextReader::Line line = reader.read_line();
         stop = line.stop;
         bool stored = stop != DosTextReader::Stop::out_of_memory;
-        if (stored && (skip_scan || shows_as_is(line.text, encoding))) {
+        if (stored && shows_as_is(line.text, encoding)) {
             stored = list.add_line(line.text.data(), line.text.size());
         } else if (stored) {
             rows.clear();
