@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "screen/cp437.h"
+#include "selector/capture_scan.h"
 #include "selector/capture_utf8.h"
 
 namespace {
@@ -13,65 +14,6 @@ const char ESC = '\x1b';
 constexpr std::size_t RIGHT_MARGIN = 79;  // the last column of an 80-column row
 constexpr uint32_t LARGEST_PARAMETER = 65535;
 constexpr std::size_t MOST_PARAMETERS = 16;
-
-typedef unsigned char Block __attribute__((vector_size(16)));
-
-bool needs_a_look(unsigned char byte, bool utf8)
-{
-    return byte < 32 || byte == 127 || byte == '@' || (utf8 && byte >= 128);
-}
-
-// 0xFF for each byte the row cannot show as it is: a control byte, DEL, '@'
-// (which may start a colour code) and, in UTF-8, a byte above 127.
-Block needs_a_look(Block bytes, bool utf8)
-{
-    const unsigned char high_bit = utf8 ? 0x80 : 0;
-    return reinterpret_cast<Block>((bytes < 32) | (bytes == 127) | (bytes == '@') | ((bytes & high_bit) != 0));
-}
-
-// The index of the first marked byte of a block, or its size.
-std::size_t first_marked(Block marks)
-{
-    uint64_t halves[2];
-    std::memcpy(halves, &marks, sizeof halves);
-    for (std::size_t half = 0; half < 2; ++half) {
-        if (halves[half] != 0) {
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-            return half * 8 + __builtin_clzll(halves[half]) / 8;
-#else
-            return half * 8 + __builtin_ctzll(halves[half]) / 8;
-#endif
-        }
-    }
-    return sizeof(Block);
-}
-
-Block block_at(const char *bytes)
-{
-    Block block;
-    std::memcpy(&block, bytes, sizeof block);
-    return block;
-}
-
-// The bytes at the start of `bytes` that the row shows as they are. Every
-// byte of a plain list passes here, so sixteen are looked at together, the
-// last sixteen overlapping the block before.
-std::size_t ordinary_run(const char *bytes, std::size_t length, bool utf8)
-{
-    const std::size_t size = sizeof(Block);
-    if (length < size) {
-        std::size_t i = 0;
-        while (i < length && !needs_a_look(static_cast<unsigned char>(bytes[i]), utf8))
-            ++i;
-        return i;
-    }
-    for (std::size_t i = 0; i + size <= length; i += size) {
-        const std::size_t marked = first_marked(needs_a_look(block_at(bytes + i), utf8));
-        if (marked < size)
-            return i + marked;
-    }
-    return length - size + first_marked(needs_a_look(block_at(bytes + length - size), utf8));
-}
 
 bool is_hex_digit(char c)
 {
@@ -166,16 +108,45 @@ struct Parameters {
     uint32_t values[MOST_PARAMETERS];
     std::size_t count = 0;
 
+    // Reads the parameter bytes of a sequence; false when they hold a
+    // private marker or an intermediate byte, which no sequence played here
+    // has.
+    bool read(std::string_view text)
+    {
+        uint32_t value = 0;
+        for (const char c : text) {
+            if (c >= '0' && c <= '9') {
+                value = std::min<uint32_t>(value * 10 + static_cast<uint32_t>(c - '0'), LARGEST_PARAMETER);
+            } else if (c == ';' || c == ':') {
+                add(value);
+                value = 0;
+            } else {
+                return false;
+            }
+        }
+        add(value);
+        return true;
+    }
     // The value at `index`; `fallback` when it is missing or 0.
     uint32_t at_least_one(std::size_t index, uint32_t fallback) const
     {
         return index < count && values[index] != 0 ? values[index] : fallback;
     }
     uint32_t or_zero(std::size_t index) const { return index < count ? values[index] : 0; }
+
+private:
+    void add(uint32_t value)
+    {
+        if (count < MOST_PARAMETERS)
+            values[count++] = value;
+    }
 };
 
-void play_control_sequence(char final, const Parameters &p, Row &row)
+void play_control_sequence(char final, std::string_view parameters, Row &row)
 {
+    Parameters p;
+    if (final == 'm' || !p.read(parameters))  // colours, the most common by far, show nothing
+        return;
     switch (final) {
     case 'C':
         row.move_right(p.at_least_one(0, 1));
@@ -198,40 +169,9 @@ void play_control_sequence(char final, const Parameters &p, Row &row)
         row.page_break();
         row.move_to(p.at_least_one(1, 1) - 1);
         break;
-    default:  // colours and everything else show nothing
+    default:  // everything else shows nothing too
         break;
     }
-}
-
-// ESC [ parameters, intermediates and a final byte. A byte that cannot be
-// part of it drops the sequence there; a sequence cut off by the line end
-// shows nothing. Returns where the text goes on.
-std::size_t play_csi(std::string_view line, std::size_t at, Row &row)
-{
-    Parameters p;
-    uint32_t value = 0;
-    bool private_or_intermediate = false;
-    for (std::size_t i = at; i < line.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
-        if (c >= '0' && c <= '9') {
-            value = std::min<uint32_t>(value * 10 + (c - '0'), LARGEST_PARAMETER);
-        } else if (c == ';' || c == ':') {
-            if (p.count < MOST_PARAMETERS)
-                p.values[p.count++] = value;
-            value = 0;
-        } else if ((c >= '<' && c <= '?') || (c >= 0x20 && c <= 0x2F)) {
-            private_or_intermediate = true;
-        } else if (c >= 0x40 && c <= 0x7E) {
-            if (p.count < MOST_PARAMETERS)
-                p.values[p.count++] = value;
-            if (!private_or_intermediate)
-                play_control_sequence(static_cast<char>(c), p, row);
-            return i + 1;
-        } else {
-            return i;
-        }
-    }
-    return line.size();
 }
 
 // A string sequence (OSC and its kin) runs to BEL or ST; another ESC ends
@@ -253,98 +193,130 @@ bool starts_a_string(char c)
     return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_';
 }
 
-std::size_t play_escape(std::string_view line, std::size_t at, Row &row)
-{
-    std::size_t i = at + 1;
-    if (i < line.size() && line[i] == '[')
-        return play_csi(line, i + 1, row);
-    if (i < line.size() && starts_a_string(line[i]))
-        return skip_string(line, i + 1);
-    while (i < line.size() && line[i] >= 0x20 && line[i] <= 0x2F)
-        ++i;
-    return i < line.size() && line[i] >= 0x30 && line[i] <= 0x7E ? i + 1 : i;
-}
+// One captured line played on a row. Each play_ function takes the byte at
+// `at` that needs a look and returns where the text goes on.
+class LinePlayer {
+public:
+    LinePlayer(std::string_view line, bool utf8, Row &row)
+        : line_(line), utf8_(utf8), row_(row), looks_(line, capture_scan::LookMarks(utf8))
+    {
+    }
 
-std::size_t play_utf8(std::string_view line, std::size_t at, Row &row)
-{
-    char32_t character;
-    const std::size_t length = decode_utf8(line.substr(at), character);
-    if (length == 0) {
-        row.write(line.data() + at, 1);
+    void play()
+    {
+        for (std::size_t i = 0; i < line_.size() && !row_.failed();) {
+            const std::size_t look = looks_.next(i);
+            if (look > i) {
+                row_.write(line_.data() + i, look - i);
+                i = look;
+            } else {
+                i = play_byte(i);
+            }
+        }
+    }
+
+private:
+    std::size_t play_byte(std::size_t at)
+    {
+        if (line_[at] == ESC)  // the byte to look at in most captures
+            return play_escape(at);
+        switch (line_[at]) {
+        case '@':
+            if (is_colour_code(line_.substr(at)))
+                return at + 4;
+            row_.write("@", 1);
+            break;
+        case '\r':
+            row_.move_to(0);
+            break;
+        case '\b':
+            row_.move_left(1);
+            break;
+        case '\t':
+            row_.move_right(8 - row_.column() % 8);
+            break;
+        case '\f':
+            row_.page_break();
+            break;
+        default:
+            if (utf8_ && static_cast<unsigned char>(line_[at]) >= 128)
+                return play_utf8(at);
+            break;  // other controls show nothing
+        }
         return at + 1;
     }
-    const int columns = terminal_columns_of(character);
-    if (columns == 0)
-        return at + length;
-    const int code = cp437_code_for(character);
-    // Codes below 32 have glyphs too, but in a text line they would be
-    // line ends, tabs or Ctrl-Z.
-    if (code >= 32) {
-        const char byte = static_cast<char>(code);
-        row.write(&byte, 1);
-    } else {
-        row.write("??", static_cast<std::size_t>(columns));
-    }
-    return at + length;
-}
 
-std::size_t play_byte(std::string_view line, std::size_t at, bool utf8, Row &row)
-{
-    switch (line[at]) {
-    case ESC:
-        return play_escape(line, at, row);
-    case '@':
-        if (is_colour_code(line.substr(at)))
-            return at + 4;
-        row.write("@", 1);
-        break;
-    case '\r':
-        row.move_to(0);
-        break;
-    case '\b':
-        row.move_left(1);
-        break;
-    case '\t':
-        row.move_right(8 - row.column() % 8);
-        break;
-    case '\f':
-        row.page_break();
-        break;
-    default:
-        if (utf8 && static_cast<unsigned char>(line[at]) >= 128)
-            return play_utf8(line, at, row);
-        break;  // other controls show nothing
+    std::size_t play_escape(std::size_t at)
+    {
+        std::size_t i = at + 1;
+        if (i < line_.size() && line_[i] == '[')
+            return play_csi(i + 1);
+        if (i < line_.size() && starts_a_string(line_[i]))
+            return skip_string(line_, i + 1);
+        while (i < line_.size() && line_[i] >= 0x20 && line_[i] <= 0x2F)
+            ++i;
+        return i < line_.size() && line_[i] >= 0x30 && line_[i] <= 0x7E ? i + 1 : i;
     }
-    return at + 1;
-}
+
+    // ESC [, parameter and intermediate bytes, and a final byte; `at` is the
+    // first byte after the '['. A byte that cannot be part of it drops the
+    // sequence there; a sequence cut off by the line end shows nothing.
+    std::size_t play_csi(std::size_t at)
+    {
+        const std::size_t end = capture_scan::first_marked(line_, at, capture_scan::NonParameterMarks());
+        if (end == line_.size() || line_[end] < 0x40 || line_[end] > 0x7E)
+            return end;
+        play_control_sequence(line_[end], line_.substr(at, end - at), row_);
+        return end + 1;
+    }
+
+    std::size_t play_utf8(std::size_t at)
+    {
+        char32_t character;
+        const std::size_t length = decode_utf8(line_.substr(at), character);
+        if (length == 0) {
+            row_.write(line_.data() + at, 1);
+            return at + 1;
+        }
+        const int columns = terminal_columns_of(character);
+        if (columns == 0)
+            return at + length;
+        const int code = cp437_code_for(character);
+        // Codes below 32 have glyphs too, but in a text line they would be
+        // line ends, tabs or Ctrl-Z.
+        if (code >= 32) {
+            const char byte = static_cast<char>(code);
+            row_.write(&byte, 1);
+        } else {
+            row_.write("??", static_cast<std::size_t>(columns));
+        }
+        return at + length;
+    }
+
+    std::string_view line_;
+    bool utf8_;
+    Row &row_;
+    capture_scan::MarkWindow<capture_scan::LookMarks> looks_;
+};
 
 }  // namespace
 
 bool shows_as_is(std::string_view line, CaptureEncoding encoding)
 {
-    const bool utf8 = encoding == CaptureEncoding::utf8;
-    for (std::size_t i = 0;; ++i) {
-        i += ordinary_run(line.data() + i, line.size() - i, utf8);
-        if (i == line.size())
-            return true;
-        if (line[i] != '@' || is_colour_code(line.substr(i)))
+    const capture_scan::LookMarks needs_a_look(encoding == CaptureEncoding::utf8);
+    if (!capture_scan::any_needs_a_look(line, needs_a_look))
+        return true;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (needs_a_look(line[i]) && (line[i] != '@' || is_colour_code(line.substr(i))))
             return false;
     }
+    return true;
 }
 
 bool render_capture_line(std::string_view line, CaptureEncoding encoding, ByteBuffer &out)
 {
-    const bool utf8 = encoding == CaptureEncoding::utf8;
     Row row(out);
-    for (std::size_t i = 0; i < line.size() && !row.failed();) {
-        const std::size_t run = ordinary_run(line.data() + i, line.size() - i, utf8);
-        if (run > 0) {
-            row.write(line.data() + i, run);
-            i += run;
-        } else {
-            i = play_byte(line, i, utf8, row);
-        }
-    }
+    LinePlayer(line, encoding == CaptureEncoding::utf8, row).play();
     row.end_row();
     return !row.failed();
 }

@@ -8,22 +8,27 @@ const char CTRL_Z = '\x1a';
 
 }  // namespace
 
+// A Ctrl-Z ends the file where it is read, so no line ever sees one.
 bool DosTextReader::read_more()
 {
     if (file_ended_)
         return false;
-    std::size_t got = std::fread(buffer_ + end_, 1, sizeof buffer_ - end_, file_);
-    end_ += got;
+    char *fresh = buffer_ + end_;
+    std::size_t got = std::fread(fresh, 1, sizeof buffer_ - end_, file_);
     file_ended_ = got == 0;
-    return !file_ended_;
+    if (const void *ctrl_z = std::memchr(fresh, CTRL_Z, got)) {
+        got = static_cast<const char *>(ctrl_z) - fresh;
+        file_ended_ = true;
+    }
+    end_ += got;
+    return got > 0;
 }
 
 std::string_view DosTextReader::start_of_file()
 {
     while (end_ < sizeof buffer_ && read_more()) {
     }
-    const void *ctrl_z = std::memchr(buffer_, CTRL_Z, end_);
-    return std::string_view(buffer_, ctrl_z ? static_cast<const char *>(ctrl_z) - buffer_ : end_);
+    return std::string_view(buffer_, end_);
 }
 
 DosTextReader::Line DosTextReader::line_of(const char *start, std::size_t length, Stop stop)
@@ -38,18 +43,13 @@ DosTextReader::Line DosTextReader::line_of(const char *start, std::size_t length
 DosTextReader::Line DosTextReader::read_line()
 {
     long_line_.clear();
-    std::size_t searched = 0;  // bytes after pos_ that hold neither LF nor Ctrl-Z
+    std::size_t searched = 0;  // bytes after pos_ that hold no LF
     for (;;) {
         const char *start = buffer_ + pos_;
         std::size_t available = end_ - pos_;
         const void *found = std::memchr(start + searched, '\n', available - searched);
-        std::size_t length = found ? static_cast<const char *>(found) - start : available;
-        if (const void *ctrl_z = std::memchr(start + searched, CTRL_Z, length - searched)) {
-            file_ended_ = true;
-            pos_ = end_;
-            return line_of(start, static_cast<const char *>(ctrl_z) - start, Stop::end_of_file);
-        }
         if (found) {
+            std::size_t length = static_cast<const char *>(found) - start;
             pos_ += length + 1;
             // The CR of a CR LF is always in the buffer: the last byte of a
             // full buffer stays there when the rest is set aside.

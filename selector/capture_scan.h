@@ -1,0 +1,185 @@
+// Where a captured line needs more than copying. Every byte of every list
+// passes here, so sixteen are looked at together; the renderer calls these
+// for every run of text, so they are inline.
+#pragma once
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace capture_scan {
+
+typedef unsigned char Block __attribute__((vector_size(16)));
+constexpr std::size_t BLOCK = sizeof(Block);
+
+inline Block block_at(const char *bytes)
+{
+    Block block;
+    std::memcpy(&block, bytes, sizeof block);
+    return block;
+}
+
+// A byte needs a look when a terminal row cannot show it as it is: a
+// control byte, DEL, '@' (which may start a PCBoard colour code) and, in
+// UTF-8, every byte above 127. The others lie `printable` or fewer bytes
+// above the blank.
+struct LookMarks {
+    unsigned char printable;
+
+    explicit LookMarks(bool utf8) : printable(utf8 ? 95 : 224) {}
+    bool operator()(char byte) const
+    {
+        return static_cast<unsigned char>(byte - 32) >= printable || byte == 127 || byte == '@';
+    }
+    // 0xFF for each byte of the block that needs a look.
+    Block operator()(Block block) const
+    {
+        const Block from_blank = block - 32;
+        return reinterpret_cast<Block>((from_blank >= printable) | (block == 127) | (block == '@'));
+    }
+};
+
+// 0xFF for each byte that is no parameter or intermediate byte of a control
+// sequence (0x20 to 0x3F).
+struct NonParameterMarks {
+    Block operator()(Block block) const
+    {
+        const Block from_blank = block - 0x20;
+        return reinterpret_cast<Block>(from_blank >= 0x20);
+    }
+};
+
+inline bool any_marked(Block marks)
+{
+    uint64_t halves[2];
+    std::memcpy(halves, &marks, sizeof halves);
+    return (halves[0] | halves[1]) != 0;
+}
+
+// Bit k set for each marked byte k.
+inline unsigned bits_of(Block marks)
+{
+#ifdef __SSE2__
+    return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(marks)));
+#else
+    uint64_t halves[2];
+    std::memcpy(halves, &marks, sizeof halves);
+    unsigned bits = 0;
+    for (int half = 0; half < 2; ++half) {
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        halves[half] = __builtin_bswap64(halves[half]);
+#endif
+        // Each top bit lands on its own bit of the high byte, with no carries.
+        bits |= static_cast<unsigned>(((halves[half] >> 7) & 0x0101010101010101ULL) * 0x0102040810204080ULL >> 56)
+                << (8 * half);
+    }
+    return bits;
+#endif
+}
+
+// The marks of a line shorter than a block, none past its end.
+template <typename Marks>
+unsigned bits_of_short(std::string_view line, Marks marks_of)
+{
+    char padded[BLOCK] = {};
+    if (!line.empty())
+        std::memcpy(padded, line.data(), line.size());
+    return bits_of(marks_of(block_at(padded))) & ((1u << line.size()) - 1);
+}
+
+// The first marked byte at or after `from`, or the line's size. The last
+// block is moved back to end with the line, so no byte past it is read.
+template <typename Marks>
+std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of)
+{
+    const std::size_t size = line.size();
+    if (from >= size)
+        return size;
+    if (size < BLOCK) {
+        const unsigned bits = bits_of_short(line, marks_of) >> from;
+        return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
+    }
+    for (; from + BLOCK <= size; from += BLOCK) {
+        const unsigned bits = bits_of(marks_of(block_at(line.data() + from)));
+        if (bits != 0)
+            return from + static_cast<std::size_t>(__builtin_ctz(bits));
+    }
+    if (from == size)
+        return size;
+    const std::size_t back = size - BLOCK;
+    const unsigned bits = bits_of(marks_of(block_at(line.data() + back))) >> (from - back);
+    return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
+}
+
+// True when some byte of `line` needs a look: the quick answer for a line
+// that most likely needs none. A capture mostly shows itself in its first
+// block; after that, blocks to the end with the last one moved back to end
+// with the line, and one test for all of them.
+inline bool any_needs_a_look(std::string_view line, LookMarks marks_of)
+{
+    const std::size_t size = line.size();
+    if (size < BLOCK)
+        return bits_of_short(line, marks_of) != 0;
+    if (any_marked(marks_of(block_at(line.data()))))
+        return true;
+    Block any = {};
+    for (std::size_t at = BLOCK; at < 4 * BLOCK; at += BLOCK)
+        any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
+    for (std::size_t at = 4 * BLOCK; at < size; at += BLOCK)
+        any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
+    return any_marked(any);
+}
+
+// The marked bytes of a line, found 64 at a time for a walk through the
+// line that never goes back: each run of text between them then costs no
+// more than a bit search.
+template <typename Marks>
+class MarkWindow {
+public:
+    MarkWindow(std::string_view line, Marks marks_of) : line_(line), marks_of_(marks_of) { look_from(0); }
+
+    // The first marked byte at or after `from`, or the line's size.
+    std::size_t next(std::size_t from)
+    {
+        while (from < line_.size()) {
+            if (from - start_ >= CHUNK)
+                look_from(from);
+            const uint64_t ahead = bits_ >> (from - start_);
+            if (ahead != 0)
+                return from + static_cast<std::size_t>(__builtin_ctzll(ahead));
+            from = start_ + CHUNK;
+        }
+        return line_.size();
+    }
+
+private:
+    static constexpr std::size_t CHUNK = 4 * BLOCK;
+
+    void look_from(std::size_t start)
+    {
+        start_ = start;
+        const std::string_view rest = line_.substr(std::min(start, line_.size()));
+        if (rest.size() < BLOCK) {
+            bits_ = bits_of_short(rest, marks_of_);
+            return;
+        }
+        // Four blocks, the last ones moved back to end with the line.
+        const std::size_t count = std::min(CHUNK, rest.size());
+        bits_ = 0;
+        for (std::size_t block = 0; block < CHUNK; block += BLOCK) {
+            const std::size_t at = std::min(block, count - BLOCK);
+            bits_ |= uint64_t(bits_of(marks_of_(block_at(rest.data() + at)))) << at;
+        }
+    }
+
+    std::string_view line_;
+    Marks marks_of_;
+    std::size_t start_ = 0;
+    uint64_t bits_ = 0;  // bit k: byte start_ + k is marked
+};
+
+}  // namespace capture_scan
