@@ -296,7 +296,7 @@ private:
     std::string_view line_;
     bool utf8_;
     Row &row_;
-    capture_scan::MarkWindow<capture_scan::LookMarks> looks_;
+    capture_scan::LookWindow looks_;
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Where a captured line needs more than copying. Every byte of every list
 // passes here, so sixteen are looked at together; the renderer calls these
-// for every run of text, so they are inline.
+// for every run of text and every escape sequence, so they are inline.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -116,33 +116,30 @@ std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of
 }
 
 // True when some byte of `line` needs a look: the quick answer for a line
-// that most likely needs none. A capture mostly shows itself in its first
-// block; after that, blocks to the end with the last one moved back to end
-// with the line, and one test for all of them.
+// that most likely needs none. Four blocks whatever the length, the last
+// ones moved back to end with the line, cover most lines without a branch,
+// and one test serves them all.
 inline bool any_needs_a_look(std::string_view line, LookMarks marks_of)
 {
     const std::size_t size = line.size();
     if (size < BLOCK)
         return bits_of_short(line, marks_of) != 0;
-    if (any_marked(marks_of(block_at(line.data()))))
-        return true;
     Block any = {};
-    for (std::size_t at = BLOCK; at < 4 * BLOCK; at += BLOCK)
+    for (std::size_t at = 0; at < 4 * BLOCK; at += BLOCK)
         any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
     for (std::size_t at = 4 * BLOCK; at < size; at += BLOCK)
         any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
     return any_marked(any);
 }
 
-// The marked bytes of a line, found 64 at a time for a walk through the
-// line that never goes back: each run of text between them then costs no
-// more than a bit search.
-template <typename Marks>
-class MarkWindow {
+// The bytes of a line that need a look, found 64 at a time for a walk
+// through the line that never goes back: each run of text between them then
+// costs no more than a bit search.
+class LookWindow {
 public:
-    MarkWindow(std::string_view line, Marks marks_of) : line_(line), marks_of_(marks_of) { look_from(0); }
+    LookWindow(std::string_view line, LookMarks marks_of) : line_(line), marks_of_(marks_of) { look_from(0); }
 
-    // The first marked byte at or after `from`, or the line's size.
+    // The first byte at or after `from` that needs a look, or the line's size.
     std::size_t next(std::size_t from)
     {
         while (from < line_.size()) {
@@ -177,9 +174,9 @@ private:
     }
 
     std::string_view line_;
-    Marks marks_of_;
+    LookMarks marks_of_;
     std::size_t start_ = 0;
-    uint64_t bits_ = 0;  // bit k: byte start_ + k is marked
+    uint64_t bits_ = 0;  // bit k: byte start_ + k needs a look
 };
 
 }  // namespace capture_scan

@@ -73,6 +73,33 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"cp437_bytes_are_kept", "\xc9\xcd\xbb \x82t\x82", "\xc9\xcd\xbb \x82t\x82\n"}),
     [](const testing::TestParamInfo<RenderCase> &info) { return std::string(info.param.what); });
 
+// The bytes to look at are found sixteen and sixty-four at a time, so each
+// is tried at every place in lines around those sizes.
+TEST(RenderCaptureLine, FindsWhatToPlayAnywhereInTheLine)
+{
+    for (std::size_t length = 1; length <= 140; ++length) {
+        for (std::size_t at = 0; at < length; ++at) {
+            std::string line(length, 'x');
+            line[at] = '\x01';
+            ASSERT_FALSE(shows_as_is(line, CaptureEncoding::cp437)) << length << " " << at;
+            ASSERT_EQ(rows_of(line), std::string(length - 1, 'x') + "\n") << length << " " << at;
+            line[at] = '\xe9';
+            ASSERT_TRUE(shows_as_is(line, CaptureEncoding::cp437)) << length << " " << at;
+            ASSERT_FALSE(shows_as_is(line, CaptureEncoding::utf8)) << length << " " << at;
+        }
+    }
+    for (std::size_t before = 0; before <= 100; ++before) {
+        for (std::size_t digits = 0; digits <= 20; ++digits) {
+            for (std::size_t after = 0; after <= 20; ++after) {
+                const std::string line =
+                    std::string(before, 'x') + "\x1b[" + std::string(digits, '1') + "m" + std::string(after, 'y');
+                ASSERT_EQ(rows_of(line), std::string(before, 'x') + std::string(after, 'y') + "\n")
+                    << before << " " << digits << " " << after;
+            }
+        }
+    }
+}
+
 TEST(RenderCaptureLine, UnicodeBecomesThePcCodes)
 {
     const struct {
