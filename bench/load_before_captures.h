@@ -1,7 +1,6 @@
-// The loader as it was before captured lines were rendered: lines read
-// straight into their nodes, without looking at what the bytes are. The load
-// benchmark runs it beside today's loader, so that both are timed on the
-// same machine at the same moment.
+// The loader as it was before captured lines were rendered, for the load
+// benchmark to time beside today's in the same run: each line read straight
+// into its node, CR LF, LF and Ctrl-Z as before, nothing looked at.
 #pragma once
 #include <algorithm>
 #include <cstdio>
@@ -12,68 +11,48 @@
 
 namespace before_captures {
 
-class Reader {
-public:
-    explicit Reader(FILE* file) : file_(file) {}
+struct Reader {
+    explicit Reader(FILE* from) : file(from) {}
 
-    // Up to `limit` characters of the current line into `out`; true when the
-    // file has ended.
+    FILE* file;
+    char buffer[1 << 16];
+    std::size_t pos = 0, end = 0;
+    bool ended = false;
+
+    bool buffered(std::size_t count) {
+        while (end - pos < count && !ended) {
+            std::memmove(buffer, buffer + pos, end - pos);
+            end -= pos;
+            pos = 0;
+            const std::size_t got = std::fread(buffer + end, 1, sizeof buffer - end, file);
+            ended = got == 0;
+            end += got;
+        }
+        return end - pos >= count;
+    }
+
+    // Up to `limit` characters of the line into `out`; true when the file ended.
     bool read_line(char* out, std::size_t limit, std::size_t& length) {
-        length = 0;
-        for (;;) {
-            if (!buffered(1)) return true;
-            if (buffer_[pos_] == '\x1a') {
-                file_ended_ = true;
-                end_ = pos_;
-                return true;
-            }
-            if (at_line_end() || length == limit) return false;
-            std::size_t room = limit - length;
-            buffered(room + 2);
-            const char* start = buffer_ + pos_;
-            std::size_t window = std::min(end_ - pos_, room + 2);
+        for (length = 0;;) {
+            if (!buffered(1) || buffer[pos] == '\x1a') return true;
+            if (buffer[pos] == '\n') return ++pos, false;
+            if (buffer[pos] == '\r' && buffered(2) && buffer[pos + 1] == '\n') return pos += 2, false;
+            if (length == limit) return false;
+            buffered(limit - length + 2);
+            const char* start = buffer + pos;
+            const std::size_t window = std::min(end - pos, limit - length + 2);
             const void* line_feed = std::memchr(start, '\n', window);
             std::size_t text = line_feed ? static_cast<const char*>(line_feed) - start : window;
             if (const void* ctrl_z = std::memchr(start, '\x1a', text))
                 text = static_cast<const char*>(ctrl_z) - start;
             else if (line_feed && text > 0 && start[text - 1] == '\r')
                 --text;
-            std::size_t copied = std::min(text, room);
+            const std::size_t copied = std::min(text, limit - length);
             std::memcpy(out + length, start, copied);
             length += copied;
-            pos_ += copied;
+            pos += copied;
         }
     }
-
-private:
-    bool buffered(std::size_t count) {
-        while (end_ - pos_ < count && !file_ended_) {
-            std::memmove(buffer_, buffer_ + pos_, end_ - pos_);
-            end_ -= pos_;
-            pos_ = 0;
-            std::size_t got = std::fread(buffer_ + end_, 1, sizeof buffer_ - end_, file_);
-            file_ended_ = got == 0;
-            end_ += got;
-        }
-        return end_ - pos_ >= count;
-    }
-    bool at_line_end() {
-        if (buffer_[pos_] == '\n') {
-            ++pos_;
-            return true;
-        }
-        if (buffer_[pos_] == '\r' && buffered(2) && buffer_[pos_ + 1] == '\n') {
-            pos_ += 2;
-            return true;
-        }
-        return false;
-    }
-
-    FILE* file_;
-    char buffer_[1 << 16];
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
-    bool file_ended_ = false;
 };
 
 // Loads the file into a new list and closes it; returns the first node.
