@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                         return with_page_breaks(
                             with_more_prompts(with_cursor_moves(with_ansi_colours(list)), 5), 7);
                     }}),
-    [](const testing::TestParamInfo<CaptureCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<CaptureCase> &param_info) { return std::string(param_info.param.what); });
 
 TEST(CapturedList, Utf8LoadsAsThePcCharacters)
 {

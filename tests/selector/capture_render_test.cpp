@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"pcboard_colour_codes", "@X0EFOO.ZIP@X0a 12@X07", "FOO.ZIP 12\n"},
         RenderCase{"at_signs_that_are_no_colour_code", "a@b @X @XG1 @x0E @X1", "a@b @X @XG1 @x0E @X1\n"},
         RenderCase{"cp437_bytes_are_kept", "\xc9\xcd\xbb \x82t\x82", "\xc9\xcd\xbb \x82t\x82\n"}),
-    [](const testing::TestParamInfo<RenderCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<RenderCase> &param_info) { return std::string(param_info.param.what); });
 
 // The bytes to look at are found sixteen and sixty-four at a time, so each
 // is tried at every place in lines around those sizes.

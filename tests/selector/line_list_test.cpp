@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(MemoryCase{"plain_lines", "FILE%07ld.ZIP 1234\r\n", 2000000, 0},
                     MemoryCase{"coloured_lines", "\x1b[1;33mFILE%07ld.ZIP\x1b[0m 1234\r\n", 2000000, 0},
                     MemoryCase{"line_longer_than_the_memory_left", "FILE%07ld.ZIP 1234\r\n", 2000, 64L << 20}),
-    [](const testing::TestParamInfo<MemoryCase> &info) { return std::string(info.param.what); });
+    [](const testing::TestParamInfo<MemoryCase> &param_info) { return std::string(param_info.param.what); });
 
 struct OpenCase {
     const char *what;
