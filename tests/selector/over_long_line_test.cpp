@@ -69,17 +69,20 @@ TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines)
         bar_rest = bar_rest->next;
     ASSERT_STREQ(bar_rest->text, "scription.ZIP  5");
     ASSERT_TRUE(bar_rest->rest_of_line);
+    LineNode *last = bar_rest->next;
     foo->marked = 1;
     bar_rest->marked = 1;
+    last->marked = 1;
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(write_transfer_script(line_list_head, listmule_defaults), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a rest is not even a skipped name";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Skipped marked line without a file name (line 5)\n")
+        << "a rest is not even a skipped name, nor a line of the file";
     const std::string script = read_file("listmule.scr");
     EXPECT_NE(script.find("Downloading FOO.ZIP"), std::string::npos);
     EXPECT_EQ(script.find("SYNC2"), std::string::npos) << script;
     EXPECT_EQ(script.find("scription"), std::string::npos) << script;
-    EXPECT_EQ(read_file("listmule.lst"), rendered_long_line + "\r\n" + continuation + "\r\n");
+    EXPECT_EQ(read_file("listmule.lst"), rendered_long_line + "\r\n" + continuation + "\r\n\r\n");
     free_line_list();
 }
 
