@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <cstdio>
 
-// A line longer than its node goes on in the nodes after it, each marked
-// `rest_of_line`: no character is lost, and a rest is never a file line of its
-// own (marking it gives no script block; the list file gets whole lines).
+// A line longer than its node holds (as the terminal showed it: 79
+// characters for the first line, 81 for the others) goes on in as many nodes
+// after it as it needs, each marked `rest_of_line`, so no character is lost.
+// A rest shows as a line of its own but is never a file line: marking it
+// gives no script block, the writer's line numbers pass over it, and the
+// list file gets the whole line.
 constexpr int LINE_TEXT_SIZE = 82;        // up to 81 characters and a NUL
 constexpr int FIRST_LINE_LIMIT = 79;      // the first line holds fewer
 constexpr int SIZE_COLUMN = 14;
