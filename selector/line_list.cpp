@@ -109,9 +109,10 @@ private:
 void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
 {
     DosTextReader reader(file);
-    // The one place the encoding is chosen: a start of the file that is valid
-    // UTF-8 with at least one multi-byte sequence makes it a UTF-8 capture,
-    // anything else is taken as bytes of the PC character set.
+    // The one place the encoding is chosen: a start of the file (its first
+    // 64 KiB) that is valid UTF-8 with at least one multi-byte sequence makes
+    // it a UTF-8 capture; anything else is taken as bytes of the PC character
+    // set.
     const CaptureEncoding encoding =
         looks_like_utf8(reader.start_of_file()) ? CaptureEncoding::utf8 : CaptureEncoding::cp437;
     ListBuilder list;
