@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 #include "selector/capture_scan.h"
 #include "selector/capture_utf8.h"
 

@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 
 namespace {
 

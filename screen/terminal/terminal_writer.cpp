@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 #include "screen/terminal/narrow_glyphs.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 #include "screen/terminal/terminal_capabilities.h"
 #include "screen/terminal/terminal_colours.h"
 #include "screen/terminal/terminal_picture.h"

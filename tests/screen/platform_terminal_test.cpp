@@ -6,7 +6,7 @@
 #include <tuple>
 #include <utility>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 #include "screen/terminal/terminal_colours.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 
 #include <algorithm>
 #include <array>
