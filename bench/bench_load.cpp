@@ -127,16 +127,18 @@ double time_load(Load load)
     auto start = std::chrono::steady_clock::now();
     LineNode *first = load();
     double elapsed = seconds_since(start);
-    free_list(first);
+    if (first != nullptr)
+        free_list(first);
+    else
+        discard_line_list();
     return elapsed;
 }
 
+// The list stays the loader's to let go.
 LineNode *load_today(const char *path)
 {
     load_file_list(std::fopen(path, "rb"));
-    LineNode *first = line_list_head;
-    line_list_head = nullptr;
-    return first;
+    return nullptr;
 }
 
 struct LoadTimes {
@@ -198,8 +200,7 @@ int main()
     long loaded = 0;
     for (const LineNode *node = line_list_head; node != nullptr; node = node->next)
         ++loaded;
-    free_list(line_list_head);
-    line_list_head = nullptr;
+    discard_line_list();
     double nodes_only = allocate_nodes(loaded);
 
     std::string capture_name = name + "-ansi";

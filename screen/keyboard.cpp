@@ -165,6 +165,17 @@ int16_t read_key(bool with_mouse) {
 
 }  // namespace
 
+int16_t queue_typed_keys() {
+    const int16_t extended = last_key_extended;  // describes the last key handed out
+    int16_t moved = 0;
+    while (key_queue_count < KEY_QUEUE_SIZE && console_char_waiting()) {
+        push_key(read_console_key());
+        ++moved;
+    }
+    last_key_extended = extended;
+    return moved;
+}
+
 int16_t get_key() { return read_key(false); }
 
 int16_t get_key_with_mouse() { return read_key(true); }

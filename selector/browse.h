@@ -33,6 +33,17 @@ void show_list_line(int16_t row, const LineNode* line, int16_t attr);
 int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
                            int16_t direction, int16_t count);
 
+// A long list is shown from its first page while the rest is read from the
+// key wait, a chunk at a time between looks at the keyboard, so that a key
+// is answered at once. Waits for a key and returns it.
+int16_t get_browse_key();
+// What looks past the lines read so far waits for them: a page after `line`
+// (or the whole list, when shorter) is read before a move forward.
+void load_page_after(const LineNode* line);
+// Reads the rest of the list for what needs all of it, with "Please
+// Wait..." on the status line when much is left.
+void load_whole_list();
+
 // The browse keys.
 void move_up();
 void move_down();

@@ -17,16 +17,16 @@ int browse_list() {
     for (;;) {
         show_list_line(page_row, current_line, active_field_attr);
         set_cursor(page_row, 0);
-        const int16_t key = get_key_with_mouse();
+        const int16_t key = get_browse_key();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
-        case KC_ENTER: return review_settings();
+        case KC_ENTER: load_whole_list(); return review_settings();
         case KC_ESC:
             if (confirm_leaving()) return leave_without_writing();
             break;
         case KC_F1:
         case '?': show_help(); break;
-        case KC_F2: show_statistics(); break;
+        case KC_F2: load_whole_list(); show_statistics(); break;
         case KC_F3: search_backward(); break;
         case KC_F4: search_forward(); break;
         case KC_UP: move_up(); break;
@@ -36,7 +36,7 @@ int browse_list() {
         case KC_HOME:
         case KC_CTRL_HOME: go_to_first_line(); break;
         case KC_END:
-        case KC_CTRL_END: go_to_last_line(); break;
+        case KC_CTRL_END: load_whole_list(); go_to_last_line(); break;
         case KC_INS:
         case ' ': toggle_mark(); break;
         default:

@@ -58,6 +58,7 @@ void move_up() {
 }
 
 void move_down() {
+    load_page_after(current_line);
     if (current_line->next == nullptr) {
         beep();
         return;
@@ -83,6 +84,7 @@ void page_up() {
 }
 
 void page_down() {
+    load_page_after(current_line);
     if (current_line->next == nullptr) beep();
     if (page_row < LAST_PAGE_ROW) {
         while (page_row < LAST_PAGE_ROW && current_line->next != nullptr) {

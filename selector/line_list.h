@@ -48,6 +48,24 @@ void console_out_of_memory_notice();
 // kept as it is.
 void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
 
+// The same load in steps, so that a long list can be shown while the rest is
+// read. start_file_list reads the first LOAD_CHUNK_LINES lines of the file
+// and sets line_list_head; each load_more_lines reads as many again, until
+// the file has ended (or memory ran out) and is closed. Until then the last
+// node is only the last one read so far.
+constexpr long LOAD_CHUNK_LINES = 4096;
+void start_file_list(FILE *file, OutOfMemoryNotice out_of_memory);
+void load_more_lines();
+void finish_file_list();
+// True while lines of the file are still to be read.
+bool file_list_loading();
+// Bytes of the file not loaded yet; -1 when its size is not known (a pipe).
+long long file_list_bytes_left();
+
+// Lets go of the list and of a file still being read. The program keeps its
+// list to the end; tests and benchmarks load one list after another.
+void discard_line_list();
+
 // The size column: the decimal number at index 14 after blanks and tabs,
 // with an optional sign; 0 when there are no digits. Clamped to 32 bits.
 int32_t line_file_size(const char *text);

@@ -72,11 +72,22 @@ void set_program_keys() {
     set_move_key(0);
 }
 
+// Set once the list is on the screen: memory may then run out while the rest
+// of a long list is read behind it.
+bool list_shown = false;
+
 // With the screen active the notice appears at the cursor, as console
-// output did there, and the key is read from the console.
+// output did there, or over the status line once the list is shown; the key
+// is read from the console. Keys typed before the notice appeared were meant
+// for the browse screen and are kept for it, and the screen is put back as
+// it was.
 void screen_out_of_memory_notice() {
+    queue_typed_keys();
+    if (list_shown) set_hardware_cursor(STATUS_ROW, 0);
     console_write("All of file not read in...press any key to continue");
     if (console_read_char() == 0) console_read_char();  // an extended key comes as two
+    flush_window_down(main_window);
+    update_cursor(current_window);
 }
 
 void take_list_attributes() {
@@ -126,12 +137,13 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     select_window(form_window);
     define_settings_form(settings, protocols, OLD_PCBOARD_LABEL);
     show_splash();
-    hold_memory_reserve();
-    load_file_list(list_file, screen_out_of_memory_notice);
-    release_memory_reserve();  // also a list that just fitted leaves room
+    list_shown = false;
+    hold_memory_reserve();  // given back when the load ends, however it ends
+    start_file_list(list_file, screen_out_of_memory_notice);
     set_program_keys();
     clear_window();
     show_status_line();
     take_list_attributes();
+    list_shown = true;
     return browse_list();
 }

@@ -23,6 +23,7 @@ void walk_frozen(int16_t window, SearchDirection direction) {
     clear_window();
     print_at(0, 20, "Please Wait...");
     update_screen();  // a long walk shows nothing new until it ends
+    finish_file_list();  // both walks see the list whole, as after a full load
     freeze_display();
     select_window(main_window);
     walk_to_match(direction);

@@ -5,6 +5,7 @@
 namespace {
 
 const char CTRL_Z = '\x1a';
+constexpr std::size_t START_OF_FILE_BYTES = std::size_t(1) << 16;
 
 }  // namespace
 
@@ -26,9 +27,9 @@ bool DosTextReader::read_more()
 
 std::string_view DosTextReader::start_of_file()
 {
-    while (end_ < sizeof buffer_ && read_more()) {
+    while (end_ < START_OF_FILE_BYTES && read_more()) {
     }
-    return std::string_view(buffer_, end_);
+    return std::string_view(buffer_, end_ < START_OF_FILE_BYTES ? end_ : START_OF_FILE_BYTES);
 }
 
 DosTextReader::Line DosTextReader::line_of(const char *start, std::size_t length, Stop stop)

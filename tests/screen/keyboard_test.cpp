@@ -69,6 +69,24 @@ TEST_F(KeyboardTest, FullQueueRefusesTheHundredthCodeAndKeepsTheOthers) {
     EXPECT_EQ(get_key(), KC_ESC);  // nothing typed: the input is gone
 }
 
+TEST_F(KeyboardTest, TypedKeysMoveBehindTheQueueSoThatTheConsoleWaitsForANewOne) {
+    push_key('q');
+    const int chars[] = {'a', 0, 0x51, 'b'};
+    memory_feed_chars(chars, 4);
+    last_key_extended = 1;
+    EXPECT_EQ(queue_typed_keys(), 3);
+    EXPECT_EQ(last_key_extended, 1) << "still tells of the last key handed out";
+    EXPECT_EQ(memory_chars_left(), 0);
+    EXPECT_EQ(queue_typed_keys(), 0);
+    for (int16_t expected : {int16_t('q'), int16_t('a'), KC_PGDN, int16_t('b')}) EXPECT_EQ(get_key(), expected);
+
+    for (int i = 0; i < 98; ++i) push_key('x');
+    memory_feed_key('1');
+    memory_feed_key('2');
+    EXPECT_EQ(queue_typed_keys(), 1);
+    EXPECT_EQ(memory_chars_left(), 1) << "a key that finds the queue full stays typed";
+}
+
 TEST_F(KeyboardTest, KeyWaitingSeesQueueAndConsoleWithoutConsuming) {
     EXPECT_EQ(key_waiting(), 0);
     memory_feed_key('k');

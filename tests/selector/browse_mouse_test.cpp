@@ -73,7 +73,7 @@ TEST_F(BrowseMouse, MovesMarksAndIgnoresWhatIsNotOnALine) {
         EXPECT_EQ(s.ch(c.row, 0), c.count ? 0xFB : ' ');
         EXPECT_EQ(line_number(s, c.row), c.current) << "the page shows the line on its row";
         EXPECT_EQ(s.bells, 0);
-        free_line_list();
+        discard_line_list();
     }
 }
 

@@ -228,7 +228,7 @@ TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest)
         ASSERT_NE(file, nullptr);
         load_file_list(file);
         EXPECT_STREQ(line_list_head->text, "FOO.ZIP 1");
-        free_line_list();
+        discard_line_list();
         EXPECT_EQ(said, "");
     } else {
         EXPECT_EQ(file, nullptr);

@@ -61,7 +61,7 @@ protected:
 
     void TearDown() override {
         memory_clear_input();
-        free_line_list();
+        discard_line_list();
         reset_window_library();
         reset_keyboard_settings();
         EXPECT_EQ(chdir(old_cwd_), 0);

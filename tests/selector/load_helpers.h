@@ -35,7 +35,7 @@ inline std::vector<std::string> load(const std::string &bytes)
 {
     load_file_list(stream_of(bytes));
     std::vector<std::string> lines = loaded_lines();
-    free_line_list();
+    discard_line_list();
     return lines;
 }
 

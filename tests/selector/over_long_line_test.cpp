@@ -53,7 +53,7 @@ TEST(OverLongLine, RestGoesOnInTheNextNodes)
     for (const auto &c : cases) {
         load_file_list(stream_of(c.file));
         EXPECT_EQ(loaded_nodes(), c.nodes) << c.what;
-        free_line_list();
+        discard_line_list();
     }
 }
 
@@ -83,7 +83,7 @@ TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines)
     EXPECT_EQ(script.find("SYNC2"), std::string::npos) << script;
     EXPECT_EQ(script.find("scription"), std::string::npos) << script;
     EXPECT_EQ(read_file("listmule.lst"), rendered_long_line + "\r\n" + continuation + "\r\n\r\n");
-    free_line_list();
+    discard_line_list();
 }
 
 }  // namespace

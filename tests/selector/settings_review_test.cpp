@@ -49,7 +49,7 @@ protected:
     // For one more run in the same test: a fresh screen and library, and
     // the last run's list let go.
     void start_again() {
-        free_line_list();
+        discard_line_list();
         memory_screen_reset();
         reset_window_library();
     }

@@ -1,0 +1,44 @@
+#include "screen/screen.h"
+#include "selector/browse.h"
+#include "selector/program_start.h"
+
+namespace {
+
+// Left to read, this much takes long enough for the user to need telling.
+constexpr long long NOTICE_BYTES = 4LL << 20;
+constexpr int16_t NOTICE_COL = 65;
+constexpr const char* NOTICE = "Please Wait...";
+
+}  // namespace
+
+int16_t get_browse_key() {
+    if (file_list_loading()) {
+        update_screen();  // the page is seen while the rest loads
+        while (file_list_loading() && !key_waiting()) load_more_lines();
+    }
+    return get_key();
+}
+
+void load_page_after(const LineNode* line) {
+    for (;;) {
+        int16_t ahead = 0;
+        for (const LineNode* next = line->next; ahead < PAGE_ROWS && next != nullptr; next = next->next) ++ahead;
+        if (ahead == PAGE_ROWS || !file_list_loading()) return;
+        load_more_lines();
+    }
+}
+
+void load_whole_list() {
+    if (!file_list_loading()) return;
+    const long long left = file_list_bytes_left();
+    const bool notice = left < 0 || left > NOTICE_BYTES;
+    if (notice) {
+        print_at_attr(STATUS_ROW, NOTICE_COL, NOTICE, STATUS_ATTR);
+        update_screen();
+    }
+    finish_file_list();
+    if (notice) {
+        set_cursor(STATUS_ROW, NOTICE_COL);
+        clear_to_eol();
+    }
+}
