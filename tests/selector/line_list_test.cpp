@@ -3,14 +3,13 @@
 #include <climits>
 #include <cstring>
 #include <fstream>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <vector>
 
 #include "selector/selector.h"
 #include "load_helpers.h"
 #include "selector_test_support.h"
-#include "tests/support/address_sanitizer.h"
+#include "tests/support/address_space.h"
 
 namespace {
 
@@ -100,21 +99,11 @@ TEST(LoadFileList, RealListsLoadLineForLine)
     }
 }
 
-long address_space_in_use()
-{
-    long pages = 0;
-    std::ifstream("/proc/self/statm") >> pages;
-    return pages * sysconf(_SC_PAGESIZE);
-}
-
 // Loads a list far larger than the memory left to a child process and tells
 // on its standard output what it kept.
 [[noreturn]] void load_under_memory_limit(FILE *file)
 {
-    rlimit limit;
-    getrlimit(RLIMIT_AS, &limit);
-    limit.rlim_cur = address_space_in_use() + (32L << 20);
-    setrlimit(RLIMIT_AS, &limit);
+    limit_address_space(32L << 20);
     load_file_list(file);
     long count = 0;
     bool in_order = true;

@@ -33,6 +33,7 @@ struct Snapshot {
     std::vector<Window> windows;  // numbers 0 to 7
     uint16_t default_flags = 0;
     int16_t key_list_next = 0, key_list_prev = 0, move_key = 0;
+    bool list_loading = false;  // lines of the file still to be read
 
     uint8_t ch(int row, int col) const { return chars[row * 80 + col]; }
     uint8_t attr(int row, int col) const { return attrs[row * 80 + col]; }
@@ -176,6 +177,7 @@ private:
         s.key_list_next = key_list_next;
         s.key_list_prev = key_list_prev;
         s.move_key = move_key;
+        s.list_loading = file_list_loading();
         snapshots().push_back(s);
         return key;
     }
