@@ -41,10 +41,11 @@ protected:
         return text.size() > 7 && text[0] == 'L' ? std::stoi(text.substr(1, 6)) : 0;
     }
 
+    // Kept past the run's list, which the next run lets go.
     struct Outcome {
         Snapshot screen;
         std::vector<Snapshot> all;
-        std::string script, list_file;
+        std::string current, script, list_file;
     };
 
     Outcome outcome_of(const std::string& path, const std::vector<int>& keys) {
@@ -55,7 +56,8 @@ protected:
         std::remove((dir_ + "/listmule.lst").c_str());
         snapshots() = {};
         run(path, keys);
-        return {last(), snapshots(), read_file(dir_ + "/listmule.scr"), read_file(dir_ + "/listmule.lst")};
+        return {last(), snapshots(), last().current->text, read_file(dir_ + "/listmule.scr"),
+                read_file(dir_ + "/listmule.lst")};
     }
 };
 
@@ -85,7 +87,7 @@ TEST_P(KeysWhileLoading, GiveWhatTheyGiveOnTheWholeList) {
     EXPECT_EQ(at_once.screen.chars, after.screen.chars);
     EXPECT_EQ(at_once.screen.attrs, after.screen.attrs);
     EXPECT_EQ(at_once.screen.cursor_row, after.screen.cursor_row);
-    EXPECT_STREQ(at_once.screen.current->text, after.screen.current->text);
+    EXPECT_EQ(at_once.current, after.current);
     EXPECT_EQ(at_once.screen.page_row, after.screen.page_row);
     EXPECT_EQ(at_once.screen.bells, after.screen.bells);
     EXPECT_EQ(at_once.screen.count, after.screen.count);
