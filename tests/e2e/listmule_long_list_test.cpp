@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <functional>
 
-#include "../support/address_space.h"
+#include "../support/address_sanitizer.h"
 #include "harness.h"
 
 namespace {
@@ -53,11 +53,11 @@ protected:
         dir_ = nullptr;
     }
 
-    static LaunchOptions options(std::vector<std::string> args = {"long.lst"}) {
+    static LaunchOptions options() {
         LaunchOptions launch;
         launch.working_dir = dir_->path();
-        launch.args = std::move(args);
-        launch.deadline_ms = 120000;
+        launch.args = {"long.lst"};
+        launch.deadline_ms = 60000;
         return launch;
     }
     static std::string path(const std::string& name) { return dir_->path() + "/" + name; }
@@ -112,8 +112,9 @@ protected:
         seen.cursor_col = t.cursor_col();
         seen.bells = t.bell_count();
         seen.after_first_page = t.output().substr(first_page);
-        // ESC closes a window still open, then leaves.
-        for (int escapes = 0; escapes < 2 && t.running(); ++escapes) {
+        // ESC closes a window still open, then leaves, asking first when
+        // lines are marked.
+        for (int escapes = 0; escapes < 3 && t.running(); ++escapes) {
             t.send_key(VTERM_KEY_ESCAPE);
             t.wait_idle();
         }
@@ -164,14 +165,13 @@ TEST_F(LongList, FirstPageComesBeforeTheWholeListAndF2TellsItWaits) {
     EXPECT_EQ(number_on(t, 23), LIST_LINES);
 }
 
-// Through a shell that lowers the address-space limit: room for the program
-// and a part of the list.
 TEST_F(LongList, MemoryRunningOutAfterTheFirstPageLeavesTheBrowseScreenUsable) {
 #ifdef UNDER_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
 #endif
-    LaunchOptions launch = options({"-c", std::string("ulimit -v 60000 && exec '") + LISTMULE_PATH + "' long.lst"});
-    TerminalSession t("/bin/sh", launch);
+    LaunchOptions launch = options();
+    launch.address_space_kb = 60000;  // room for the program and a part of the list
+    TerminalSession t(LISTMULE_PATH, launch);
     ASSERT_TRUE(t.wait_text(24, NOTICE, 0)) << t.failure();
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_EQ(number_on(t, 0), 1);
@@ -198,6 +198,7 @@ TEST_F(LongList, MemoryRunningOutAfterTheFirstPageLeavesTheBrowseScreenUsable) {
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_TRUE(t.row_contains(14, "Total number of files selected: 1")) << t.dump();
     t.send_key(VTERM_KEY_ESCAPE);
+    t.send_key(VTERM_KEY_ESCAPE);  // a line is marked: asks before it leaves
     t.send_key(VTERM_KEY_ESCAPE);
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 1);

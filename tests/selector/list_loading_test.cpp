@@ -1,7 +1,6 @@
 // A list longer than the first chunk is browsed while it still loads: every
 // key gives what it gives once the whole list is in, and running out of
 // memory behind the browse screen keeps the screen, its state and the lines.
-#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <cstring>
@@ -116,17 +115,13 @@ TEST_F(LongList, ForwardSearchAtOnceFindsTheLastLine) {
     EXPECT_EQ(found.screen.page_row, 23);
 }
 
-// The test's own pictures of the screen need memory after the list has
-// taken all there was: a block held back is given to them once it has.
-constexpr std::size_t RESERVE_BYTES = std::size_t(4) << 20;
-void* reserve = MAP_FAILED;
+// The test's own pictures of the screen and its checks after the run need
+// memory after the list has taken all there was: from the first key read
+// once the load has ended, the limit is lifted.
 int16_t (*snapshot_filter)(int16_t) = nullptr;
 
 int16_t snapshot_with_room(int16_t key) {
-    if (!file_list_loading() && reserve != MAP_FAILED) {
-        munmap(reserve, RESERVE_BYTES);
-        reserve = MAP_FAILED;
-    }
+    if (!file_list_loading()) lift_address_space_limit();
     return snapshot_filter(key);
 }
 
@@ -192,7 +187,6 @@ TEST_P(MemoryRunsOut, BehindTheBrowseScreenKeepsItsStateAndEveryLineRead) {
         close(from_child[0]);
         snapshot_filter = key_filter;
         key_filter = snapshot_with_room;
-        reserve = mmap(nullptr, RESERVE_BYTES, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         limit_address_space(48L << 20);
         run(path, c.keys);
         const std::string text = report();

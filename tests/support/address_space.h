@@ -22,3 +22,12 @@ inline void limit_address_space(long more)
     limit.rlim_cur = address_space_in_use() + more;
     setrlimit(RLIMIT_AS, &limit);
 }
+
+// Gives the process its whole address space again.
+inline void lift_address_space_limit()
+{
+    rlimit limit;
+    getrlimit(RLIMIT_AS, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_AS, &limit);
+}
