@@ -34,9 +34,10 @@ int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
                            int16_t direction, int16_t count);
 
 // A long list is shown from its first page while the rest is read from the
-// key wait, a chunk at a time between looks at the keyboard, so that a key
-// is answered at once. Waits for a key and returns it.
-int16_t get_browse_key();
+// browse screen's key wait, a chunk at a time between looks at the keyboard,
+// so that a key is answered at once. Returns once a key is waiting or the
+// list is whole.
+void load_until_key_waiting();
 // What looks past the lines read so far waits for them: a page after `line`
 // (or the whole list, when shorter) is read before a move forward.
 void load_page_after(const LineNode* line);

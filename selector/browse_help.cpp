@@ -26,7 +26,7 @@ void show_help() {
     show_window(help_window);
     int16_t row = 1;
     for (const char* line : HELP_LINES) print_at(row++, 1, line);
-    get_browse_key();
+    get_key();
     hide_window(help_window);
     select_window(main_window);
 }

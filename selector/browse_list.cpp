@@ -17,7 +17,8 @@ int browse_list() {
     for (;;) {
         show_list_line(page_row, current_line, active_field_attr);
         set_cursor(page_row, 0);
-        const int16_t key = get_browse_key();
+        load_until_key_waiting();
+        const int16_t key = get_key_with_mouse();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
         case KC_ENTER: load_whole_list(); return review_settings();

@@ -11,12 +11,10 @@ constexpr const char* NOTICE = "Please Wait...";
 
 }  // namespace
 
-int16_t get_browse_key() {
-    if (file_list_loading()) {
-        update_screen();  // the page is seen while the rest loads
-        while (file_list_loading() && !key_waiting()) load_more_lines();
-    }
-    return get_key();
+void load_until_key_waiting() {
+    if (!file_list_loading()) return;
+    update_screen();  // the page is seen while the rest loads
+    while (file_list_loading() && !key_waiting()) load_more_lines();
 }
 
 void load_page_after(const LineNode* line) {

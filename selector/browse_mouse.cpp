@@ -22,7 +22,6 @@ bool highlight_mouse_row() {
 
 // A wheel notch stops quietly at either end of the list.
 void wheel(bool towards_end) {
-    if (towards_end) load_page_after(current_line);
     for (int i = 0; i < WHEEL_LINES; ++i) {
         if (towards_end ? current_line->next == nullptr : current_line->prev == nullptr) return;
         towards_end ? move_down() : move_up();

@@ -141,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(KeysCase{"ForwardSearch", {F4, text("needle"), ENTER}},
                       KeysCase{"BackwardSearch", {key(VTERM_KEY_PAGEDOWN), F3, text("l0000005"), ENTER}},
                       KeysCase{"Statistics", {key(VTERM_KEY_INS), F2}},
+                      KeysCase{"End", {key(VTERM_KEY_END)}},
+                      KeysCase{"CtrlEnd", {key(VTERM_KEY_DOWN), key(VTERM_KEY_END, VTERM_MOD_CTRL)}},
                       // Ctrl-J accepts the settings form.
                       KeysCase{"SettingsReviewAndScript", {key(VTERM_KEY_INS), ENTER, text("\n")}},
                       KeysCase{"TypedWhileLoading",

@@ -54,7 +54,13 @@ protected:
         std::remove((dir_ + "/listmule.scr").c_str());
         std::remove((dir_ + "/listmule.lst").c_str());
         snapshots() = {};
-        run(path, keys);
+        for (int key : keys) {
+            if (is_mouse_key(static_cast<int16_t>(key)))
+                memory_feed_mouse(key, 5, 5);
+            else
+                memory_feed_key(key);
+        }
+        run(path, {});
         return {last(), snapshots(), last().current->text, read_file(dir_ + "/listmule.scr"),
                 read_file(dir_ + "/listmule.lst")};
     }
@@ -105,6 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"BackwardSearch", std::vector<int>{KC_PGDN, KC_F3} + typed("L000005") + std::vector<int>{KC_ENTER}},
         KeysCase{"Statistics", std::vector<int>{KC_INS, KC_F2}},
         KeysCase{"HelpThenPaging", std::vector<int>{KC_F1, 'x'} + times(KC_PGDN, 200)},
+        KeysCase{"End", std::vector<int>{KC_END, KC_UP}},
+        KeysCase{"CtrlEndFromTheBottomRow", std::vector<int>{KC_PGDN, KC_CTRL_END}},
+        KeysCase{"WheelPastTheLinesRead", times(KC_MOUSE_WHEEL_DOWN, 1500)},
         KeysCase{"SettingsReviewAndScript", std::vector<int>{KC_INS, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}}));
 
 TEST_F(LongList, ForwardSearchAtOnceFindsTheLastLine) {
