@@ -1,10 +1,15 @@
 // What LISTMULE's browse screen sends to the terminal for its moves, side by
-// side with less on the same list in the same run, how soon the first page of
-// a very long list appears, and what the program costs while it waits.
+// side with less on the same list in the same run; how soon the first page of
+// a very long list appears beside wc -l and a block-read count of the same
+// file in the same run, and the memory the whole list then takes against its
+// nodes; and what the program costs while it waits.
+// Targets: the first page within 1.6 x wc -l; memory within 1.05 x the
+// nodes (lines x sizeof(LineNode)).
 //
 // Usage: bench_browse [path of listmule]
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -14,7 +19,7 @@
 namespace {
 
 constexpr long BROWSE_LINES = 200;
-constexpr long LONG_LIST_LINES = 1000000;
+constexpr int RUNS = 5;
 constexpr double TWO_ROWS_OF_CELLS = 160;
 // What less usually sends, for when it is not installed.
 constexpr double USUAL_LESS_LINE = 100;
@@ -23,6 +28,7 @@ constexpr double USUAL_LESS_PAGE = 1800;
 struct BrowseCosts {
     KeyCost down_inside, insert, down_at_edge, page_turn;
     long idle_cpu_ms = -1;
+    long peak_kb = -1;  // of the program on the short list, for the long one to be measured against
 };
 
 double ms_since(std::chrono::steady_clock::time_point start) {
@@ -44,6 +50,7 @@ BrowseCosts measure_listmule(const std::string& program, const std::string& dir)
         std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
         return costs;
     }
+    costs.peak_kb = t.peak_memory_kb();
     costs.down_inside = cost_of_keys(t, {VTERM_KEY_DOWN});
     costs.insert = cost_of_keys(t, {VTERM_KEY_INS});
     cost_of_keys(t, {VTERM_KEY_PAGEDOWN});  // to the bottom row of the page
@@ -71,16 +78,15 @@ bool measure_less(const std::string& program, const std::string& dir, KeyCost& l
     return line.bytes >= 0 && page.bytes >= 0;
 }
 
-// Loading the same file in this process, as the loader alone costs it.
-double load_ms(const std::string& path) {
-    auto start = std::chrono::steady_clock::now();
-    FILE* file = open_file_list(path.c_str());
-    if (!file) return -1;
-    load_file_list(file);
-    return ms_since(start);
-}
+struct LongList {
+    double first_page_ms = -1;
+    long peak_kb = -1;  // once the whole list has loaded
+};
 
-double first_page_ms(const std::string& program, const std::string& dir) {
+// From the start of the program to its first page on the screen, then the
+// rest of the load to its wait for a key.
+LongList measure_long_list(const std::string& program, const std::string& dir) {
+    LongList seen;
     LaunchOptions options = in_dir(dir, "long.lst");
     options.deadline_ms = 300000;
     auto start = std::chrono::steady_clock::now();
@@ -91,13 +97,15 @@ double first_page_ms(const std::string& program, const std::string& dir) {
                last_row.compare(last_row.size() - 3, 3, " 24") == 0;
     });
     double elapsed = ms_since(start);
-    if (!shown) {
+    if (!shown || !t.wait_idle()) {
         std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
-        return -1;
+        return seen;
     }
+    seen.first_page_ms = elapsed;
+    seen.peak_kb = t.peak_memory_kb();
     t.send_key(VTERM_KEY_ESCAPE);
     t.wait_exit();
-    return elapsed;
+    return seen;
 }
 
 }  // namespace
@@ -134,10 +142,29 @@ int main(int argc, char** argv) {
     print_figure("Down inside the page, cells", double(ours.down_inside.cells), -1, TWO_ROWS_OF_CELLS);
     print_figure("CPU while idle for 5 s, ms", double(ours.idle_cpu_ms), -1, 10);
 
-    double loading = load_ms(dir.path() + "/long.lst");
-    double first_page = first_page_ms(listmule, dir.path());
-    std::printf("\n%ld-line list (reference: the loader alone, in this process)\n", LONG_LIST_LINES);
-    print_table_head("loader");
-    print_figure("start to first page, ms", first_page, loading, loading < 0 ? -1 : 1.2 * loading);
+    const std::string long_list = dir.path() + "/long.lst";
+    const std::string wc = installed_program("wc");
+    double wc_ms = wc.empty() ? -1 : median_command_ms({wc, "-l", long_list}, RUNS);
+    long counted = 0;
+    double block_ms = block_count_ms(long_list, RUNS, counted);
+    std::vector<double> first_pages;
+    LongList whole;
+    for (int run = 0; run < RUNS; ++run) {
+        whole = measure_long_list(listmule, dir.path());
+        if (whole.first_page_ms < 0) break;
+        first_pages.push_back(whole.first_page_ms);
+    }
+    double first_page = first_pages.size() == size_t(RUNS) ? median(first_pages) : -1;
+    const double nodes_kb = double(counted + 1) * sizeof(LineNode) / 1024;
+    const double list_kb = whole.peak_kb < 0 || ours.peak_kb < 0 ? -1 : double(whole.peak_kb - ours.peak_kb);
+
+    std::printf("\n%ld-line list, %.1f MB, median of %d (reference: wc -l, in the same run)\n", LONG_LIST_LINES,
+                double(std::filesystem::file_size(long_list)) / 1e6, RUNS);
+    if (wc.empty()) std::printf("wc is not installed: no reference\n");
+    print_table_head("wc -l");
+    print_figure("start to first page, ms", first_page, wc_ms, wc_ms < 0 ? -1 : 1.6 * wc_ms);
+    print_figure("64 KiB block-read line count, ms", block_ms, wc_ms, -1);
+    print_table_head("nodes");
+    print_figure("memory of the loaded list, MB", list_kb / 1024, nodes_kb / 1024, 1.05 * nodes_kb / 1024);
     return 0;
 }

@@ -4,10 +4,6 @@
 // window's "Please Wait..." is seen.
 //
 // Usage: bench_search [path of listmule]
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -16,8 +12,6 @@
 #include <vector>
 
 #include "bench_support.h"
-
-extern char** environ;
 
 namespace {
 
@@ -32,47 +26,12 @@ double ms_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return -1;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 bool write_list(const std::string& path) {
     if (!write_file_list(path, LIST_LINES - 1)) return false;
     std::FILE* out = std::fopen(path.c_str(), "ab");
     if (!out) return false;
     std::fprintf(out, "%-12s %9d  01-01-94  The one %s line\r\n", LAST_NAME.c_str(), 1234, SEARCHED.c_str());
     return std::fclose(out) == 0;
-}
-
-// One run of the command to its end, output thrown away; -1 when it failed.
-double command_ms(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    auto start = std::chrono::steady_clock::now();
-    pid_t pid;
-    int status = -1;
-    bool ran = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-               waitpid(pid, &status, 0) == pid;
-    double elapsed = ms_since(start);
-    posix_spawn_file_actions_destroy(&actions);
-    // grep -c ends with 0 when it counted a line, 1 when none.
-    return ran && WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? elapsed : -1;
-}
-
-double best_of(const std::vector<std::string>& args) {
-    std::vector<double> times;
-    for (int i = 0; i < RUNS; ++i) {
-        double ms = command_ms(args);
-        if (ms < 0) return -1;
-        times.push_back(ms);
-    }
-    return median(times);
 }
 
 bool last_line_shown(const TerminalSession& t) { return t.cursor_row() == 23 && t.row_contains(23, LAST_NAME); }
@@ -150,8 +109,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    double grep_ms = grep.empty() ? -1 : best_of({grep, "-c", SEARCHED, list});
-    double grep_folding_ms = grep.empty() ? -1 : best_of({grep, "-c", "-i", SEARCHED, list});
+    double grep_ms = grep.empty() ? -1 : median_command_ms({grep, "-c", SEARCHED, list}, RUNS);
+    double grep_folding_ms = grep.empty() ? -1 : median_command_ms({grep, "-c", "-i", SEARCHED, list}, RUNS);
     const SearchTimes times = measure_listmule(listmule, dir.path());
     double search = median(times.match);
     // Seen in every run, or not measured.

@@ -1,7 +1,12 @@
 #include "bench_support.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +14,67 @@
 #include <fstream>
 #include <sstream>
 
+extern char** environ;
+
 namespace fs = std::filesystem;
+
+namespace {
+
+double ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One run of the command to its end; -1 when it failed.
+double command_ms(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    auto start = std::chrono::steady_clock::now();
+    pid_t pid;
+    int status = -1;
+    bool ran = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
+               waitpid(pid, &status, 0) == pid;
+    double elapsed = ms_since(start);
+    posix_spawn_file_actions_destroy(&actions);
+    // grep -c ends with 0 when it counted a line, 1 when none.
+    return ran && WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? elapsed : -1;
+}
+
+}  // namespace
+
+double median(std::vector<double> values) {
+    if (values.empty()) return -1;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+double median_command_ms(const std::vector<std::string>& args, int runs) {
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        double ms = command_ms(args);
+        if (ms < 0) return -1;
+        times.push_back(ms);
+    }
+    return median(times);
+}
+
+double block_count_ms(const std::string& path, int runs, long& lines) {
+    static char block[1 << 16];
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        auto start = std::chrono::steady_clock::now();
+        std::FILE* file = std::fopen(path.c_str(), "rb");
+        if (!file) return -1;
+        lines = 0;
+        for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) lines += std::count(block, block + got, '\n');
+        std::fclose(file);
+        times.push_back(ms_since(start));
+    }
+    return median(times);
+}
 
 std::string built_program(const std::string& relative) {
     std::error_code error;

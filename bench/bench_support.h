@@ -27,8 +27,19 @@ std::string visible(const std::string& bytes);
 long printed_cells(const std::string& bytes);
 
 // Writes a file list in the board's layout: `lines` file lines, each ending
-// with its number.
+// with its number, with CR LF line ends.
 bool write_file_list(const std::string& path, long lines);
+// The long list the load and browse benchmarks both time.
+constexpr long LONG_LIST_LINES = 1000000;
+
+// The middle value; -1 for none.
+double median(std::vector<double> values);
+// The median of `runs` runs of the command to its end, output thrown away,
+// in milliseconds; -1 when a run failed (an exit status above 1).
+double median_command_ms(const std::vector<std::string>& args, int runs);
+// The median of `runs` counts of the file's line ends in blocks of 64 KiB
+// read in this process, in milliseconds; `lines` gets the count.
+double block_count_ms(const std::string& path, int runs, long& lines);
 
 // A fresh temporary directory, removed when the object goes.
 class ScratchDir {

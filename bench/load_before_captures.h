@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <new>
 
 #include "selector/line_list.h"
+#include "selector/node_slabs.h"
 
 namespace before_captures {
 
@@ -55,13 +55,16 @@ struct Reader {
     }
 };
 
-// Loads the file into a new list and closes it; returns the first node.
+// Loads the file into a new list and closes it; returns the first node. The
+// nodes come from the same blocks as today's loader takes them from, so
+// that the two differ in their reading alone; release_node_slabs lets them
+// go.
 inline LineNode* load(FILE* file) {
     Reader reader(file);
     LineNode* first = nullptr;
     LineNode* last = nullptr;
     for (bool ended = false; !ended;) {
-        LineNode* node = new (std::nothrow) LineNode;
+        LineNode* node = take_node_memory();
         if (node == nullptr) break;
         std::size_t length;
         ended = reader.read_line(node->text, first == nullptr ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1, length);

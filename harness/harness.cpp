@@ -388,6 +388,16 @@ long TerminalSession::cpu_time_ms() const {
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
+long TerminalSession::peak_memory_kb() const {
+    if (pid_ <= 0 || exited_) return -1;
+    std::istringstream status(read_text_file("/proc/" + std::to_string(pid_) + "/status"));
+    for (std::string field; status >> field;) {
+        long kb = 0;
+        if (field == "VmHWM:" && status >> kb) return kb;
+    }
+    return -1;
+}
+
 // --- Waiting ------------------------------------------------------------------
 
 long long TerminalSession::deadline() const {
