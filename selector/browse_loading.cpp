@@ -20,7 +20,8 @@ void load_until_key_waiting() {
 void load_page_after(const LineNode* line) {
     for (;;) {
         int16_t ahead = 0;
-        for (const LineNode* next = line->next; ahead < PAGE_ROWS && next != nullptr; next = next->next) ++ahead;
+        for (const LineNode* next = line->next; ahead < PAGE_ROWS && next != nullptr; next = next->next)
+            ++ahead;
         if (ahead == PAGE_ROWS || !file_list_loading()) return;
         load_more_lines();
     }

@@ -1,10 +1,10 @@
 // Loading the file list, all at once or a chunk of lines at a time.
+#include <sys/stat.h>
 #include <algorithm>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
-#include <sys/stat.h>
 
 #include "selector/capture_render.h"
 #include "selector/capture_scan.h"
@@ -22,16 +22,14 @@ LineNode spare_first_node;
 // Appends lines to the list, each in as many nodes as it needs.
 class ListBuilder {
 public:
-    LineNode *first() const { return first_; }
+    LineNode* first() const { return first_; }
 
     // False when memory ran out; the list then ends with the nodes made.
-    bool add_line(const char *text, std::size_t length)
-    {
+    bool add_line(const char* text, std::size_t length) {
         bool rest = false;
         do {
-            LineNode *node = new_node();
-            if (node == nullptr)
-                return false;
+            LineNode* node = new_node();
+            if (node == nullptr) return false;
             const std::size_t part = std::min(length, room_);
             room_ = LINE_TEXT_SIZE - 1;
             std::memcpy(node->text, text, part);
@@ -45,27 +43,22 @@ public:
     }
 
     // Rows of a rendered line, each ended by '\n'.
-    bool add_rows(const ByteBuffer &rows)
-    {
-        const char *row = rows.data();
-        const char *end = rows.data() + rows.size();
+    bool add_rows(const ByteBuffer& rows) {
+        const char* row = rows.data();
+        const char* end = rows.data() + rows.size();
         while (row < end) {
-            const char *row_end = static_cast<const char *>(std::memchr(row, '\n', end - row));
-            if (!add_line(row, row_end - row))
-                return false;
+            const char* row_end = static_cast<const char*>(std::memchr(row, '\n', end - row));
+            if (!add_line(row, row_end - row)) return false;
             row = row_end + 1;
         }
         return true;
     }
 
 private:
-    LineNode *new_node()
-    {
-        LineNode *node = take_node_memory();
-        if (node == nullptr && first_ == nullptr)
-            node = &spare_first_node;
-        if (node == nullptr)
-            return nullptr;
+    LineNode* new_node() {
+        LineNode* node = take_node_memory();
+        if (node == nullptr && first_ == nullptr) node = &spare_first_node;
+        if (node == nullptr) return nullptr;
         node->marked = 0;
         node->prev = last_;
         node->next = nullptr;
@@ -77,14 +70,14 @@ private:
         return node;
     }
 
-    LineNode *first_ = nullptr;
-    LineNode *last_ = nullptr;
+    LineNode* first_ = nullptr;
+    LineNode* last_ = nullptr;
     std::size_t room_ = FIRST_LINE_LIMIT;  // of the next node
 };
 
 // The load under way; the file is open while lines are still to be read.
 struct Loading {
-    FILE *file = nullptr;
+    FILE* file = nullptr;
     long long file_size = -1;
     std::optional<DosTextReader> reader;
     CaptureEncoding encoding = CaptureEncoding::cp437;
@@ -97,20 +90,16 @@ Loading loading;
 
 // The length of the line end at `at`: 2 for CR LF, 1 for LF, 0 for none (or a
 // CR whose LF may not have been read yet).
-std::size_t line_end_at(std::string_view bytes, std::size_t at)
-{
-    if (at < bytes.size() && bytes[at] == '\n')
-        return 1;
+std::size_t line_end_at(std::string_view bytes, std::size_t at) {
+    if (at < bytes.size() && bytes[at] == '\n') return 1;
     return at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n' ? 2 : 0;
 }
 
 // The memory held back while the list loads is given back here, whether the
 // file ended or memory ran out: what follows needs room.
-void end_loading()
-{
+void end_loading() {
     release_memory_reserve();
-    if (loading.list.first() == nullptr)
-        loading.list.add_line("", 0);
+    if (loading.list.first() == nullptr) loading.list.add_line("", 0);
     line_list_head = loading.list.first();
     std::fclose(loading.file);
     loading.file = nullptr;
@@ -119,9 +108,8 @@ void end_loading()
 
 // One line of the file into the list; after the last one, or when memory ran
 // out (the notice is then given), the load ends.
-void load_line()
-{
-    DosTextReader &reader = *loading.reader;
+void load_line() {
+    DosTextReader& reader = *loading.reader;
     // Most lines are printable bytes and a line end: one scan finds both, and
     // the line goes from the read buffer straight into its node.
     const std::string_view ahead = reader.buffered();
@@ -145,17 +133,14 @@ void load_line()
                      loading.list.add_rows(loading.rows);
         }
     }
-    if (stored && more)
-        return;
+    if (stored && more) return;
     end_loading();
-    if (!stored)
-        loading.out_of_memory();
+    if (!stored) loading.out_of_memory();
 }
 
 }  // namespace
 
-void start_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
-{
+void start_file_list(FILE* file, OutOfMemoryNotice out_of_memory) {
     struct stat status;
     loading.file = file;
     loading.file_size = fstat(fileno(file), &status) == 0 && S_ISREG(status.st_mode) ? status.st_size : -1;
@@ -172,43 +157,30 @@ void start_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
     line_list_head = loading.list.first();
 }
 
-void load_more_lines()
-{
-    for (long i = 0; i < LOAD_CHUNK_LINES && file_list_loading(); ++i)
-        load_line();
+void load_more_lines() {
+    for (long i = 0; i < LOAD_CHUNK_LINES && file_list_loading(); ++i) load_line();
 }
 
-void finish_file_list()
-{
-    while (file_list_loading())
-        load_line();
+void finish_file_list() {
+    while (file_list_loading()) load_line();
 }
 
-void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory)
-{
+void load_file_list(FILE* file, OutOfMemoryNotice out_of_memory) {
     start_file_list(file, out_of_memory);
     finish_file_list();
 }
 
-bool file_list_loading()
-{
-    return loading.file != nullptr;
-}
+bool file_list_loading() { return loading.file != nullptr; }
 
-long long file_list_bytes_left()
-{
-    if (!file_list_loading())
-        return 0;
-    if (loading.file_size < 0)
-        return -1;
+long long file_list_bytes_left() {
+    if (!file_list_loading()) return 0;
+    if (loading.file_size < 0) return -1;
     const long long unread = loading.file_size - static_cast<long long>(ftello(loading.file));
     return std::max(0LL, unread) + static_cast<long long>(loading.reader->buffered().size());
 }
 
-void discard_line_list()
-{
-    if (loading.file != nullptr)
-        std::fclose(loading.file);
+void discard_line_list() {
+    if (loading.file != nullptr) std::fclose(loading.file);
     loading.file = nullptr;
     loading.reader.reset();
     loading.list = ListBuilder();

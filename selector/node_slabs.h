@@ -8,7 +8,7 @@
 // Room for one more node, its fields not set; null when not even one node's
 // worth of memory can be had. When a block cannot be had, smaller ones are
 // asked for, halving down to a single node.
-LineNode *take_node_memory();
+LineNode* take_node_memory();
 
 // Gives every block back; the nodes in them are gone.
 void release_node_slabs();

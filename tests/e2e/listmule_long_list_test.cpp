@@ -25,7 +25,9 @@ Typing key(VTermKey k, VTermModifier mod = VTERM_MOD_NONE) {
 Typing text(const std::string& s) {
     return [s](TerminalSession& t) { t.send_text(s); };
 }
-std::vector<Typing> times(const Typing& typing, int count) { return std::vector<Typing>(size_t(count), typing); }
+std::vector<Typing> times(const Typing& typing, int count) {
+    return std::vector<Typing>(size_t(count), typing);
+}
 std::vector<Typing> operator+(std::vector<Typing> a, const std::vector<Typing>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -106,7 +108,8 @@ protected:
         for (const Typing& typing : GetParam().keys) typing(t);
         if (!t.wait_idle() && t.running()) ADD_FAILURE() << t.failure();
         for (int r = 0; r < 25; ++r) {
-            for (int c = 0; c < 80; ++c) seen.cells.emplace_back(t.cell(r, c).ch, pc_attribute_of(t.cell(r, c)));
+            for (int c = 0; c < 80; ++c)
+                seen.cells.emplace_back(t.cell(r, c).ch, pc_attribute_of(t.cell(r, c)));
         }
         seen.cursor_row = t.cursor_row();
         seen.cursor_col = t.cursor_col();
@@ -140,14 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeysAtOnce,
     ::testing::Values(KeysCase{"ForwardSearch", {F4, text("needle"), ENTER}},
                       KeysCase{"BackwardSearch", {key(VTERM_KEY_PAGEDOWN), F3, text("l0000005"), ENTER}},
-                      KeysCase{"Statistics", {key(VTERM_KEY_INS), F2}},
-                      KeysCase{"End", {key(VTERM_KEY_END)}},
+                      KeysCase{"Statistics", {key(VTERM_KEY_INS), F2}}, KeysCase{"End", {key(VTERM_KEY_END)}},
                       KeysCase{"CtrlEnd", {key(VTERM_KEY_DOWN), key(VTERM_KEY_END, VTERM_MOD_CTRL)}},
                       // Ctrl-J accepts the settings form.
                       KeysCase{"SettingsReviewAndScript", {key(VTERM_KEY_INS), ENTER, text("\n")}},
-                      KeysCase{"TypedWhileLoading",
-                               times(key(VTERM_KEY_DOWN), 30) + std::vector<Typing>{key(VTERM_KEY_INS)} +
-                                   times(key(VTERM_KEY_PAGEDOWN), 3) + std::vector<Typing>{key(VTERM_KEY_UP)}}));
+                      KeysCase{"TypedWhileLoading", times(key(VTERM_KEY_DOWN), 30) +
+                                                        std::vector<Typing>{key(VTERM_KEY_INS)} +
+                                                        times(key(VTERM_KEY_PAGEDOWN), 3) +
+                                                        std::vector<Typing>{key(VTERM_KEY_UP)}}));
 
 TEST_F(LongList, FirstPageComesBeforeTheWholeListAndF2TellsItWaits) {
     TerminalSession t(LISTMULE_PATH, options());

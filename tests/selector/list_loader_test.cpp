@@ -20,30 +20,28 @@ namespace {
 struct Node {
     std::string text;
     bool rest;
-    bool operator==(const Node &other) const { return text == other.text && rest == other.rest; }
+    bool operator==(const Node& other) const { return text == other.text && rest == other.rest; }
 };
 
-std::ostream &operator<<(std::ostream &out, const Node &node)
-{
+std::ostream& operator<<(std::ostream& out, const Node& node) {
     return out << (node.rest ? "+" : "") << '"' << node.text << '"';
 }
 
 // The list by the rules alone: the file up to its first Ctrl-Z split at each
 // LF (a CR before it dropped), each line as the terminal showed it, and each
 // row cut into nodes of 79 characters for the first and 81 for the others.
-std::vector<Node> reference_nodes(const std::string &file)
-{
+std::vector<Node> reference_nodes(const std::string& file) {
     const std::string text = file.substr(0, file.find('\x1a'));
-    const CaptureEncoding encoding =
-        looks_like_utf8(std::string_view(text).substr(0, 1 << 16)) ? CaptureEncoding::utf8 : CaptureEncoding::cp437;
+    const CaptureEncoding encoding = looks_like_utf8(std::string_view(text).substr(0, 1 << 16))
+                                         ? CaptureEncoding::utf8
+                                         : CaptureEncoding::cp437;
     std::vector<Node> nodes;
     std::size_t start = 0;
     for (bool last = false; !last;) {
         std::size_t end = text.find('\n', start);
         last = end == std::string::npos;
         std::string line = text.substr(start, last ? std::string::npos : end - start);
-        if (!last && !line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!last && !line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
         std::string rows = line + '\n';
         if (!shows_as_is(line, encoding)) {
@@ -51,7 +49,8 @@ std::vector<Node> reference_nodes(const std::string &file)
             EXPECT_TRUE(render_capture_line(line, encoding, rendered));
             rows.assign(rendered.data(), rendered.size());
         }
-        for (std::size_t row = 0, row_end; (row_end = rows.find('\n', row)) != std::string::npos; row = row_end + 1) {
+        for (std::size_t row = 0, row_end; (row_end = rows.find('\n', row)) != std::string::npos;
+             row = row_end + 1) {
             std::size_t at = row;
             do {
                 const std::size_t room = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
@@ -65,11 +64,10 @@ std::vector<Node> reference_nodes(const std::string &file)
 }
 
 // The nodes loaded so far, after checking their links and marks.
-std::vector<Node> nodes_loaded()
-{
+std::vector<Node> nodes_loaded() {
     std::vector<Node> nodes;
-    const LineNode *prev = nullptr;
-    for (const LineNode *node = line_list_head; node != nullptr; node = node->next) {
+    const LineNode* prev = nullptr;
+    for (const LineNode* node = line_list_head; node != nullptr; node = node->next) {
         EXPECT_EQ(node->prev, prev);
         EXPECT_EQ(node->marked, 0);
         nodes.push_back({node->text, node->rest_of_line});
@@ -78,27 +76,23 @@ std::vector<Node> nodes_loaded()
     return nodes;
 }
 
-std::vector<Node> loaded_at_once(const std::string &file)
-{
+std::vector<Node> loaded_at_once(const std::string& file) {
     load_file_list(stream_of(file));
     std::vector<Node> nodes = nodes_loaded();
     discard_line_list();
     return nodes;
 }
 
-void expect_prefix(const std::vector<Node> &part, const std::vector<Node> &whole)
-{
+void expect_prefix(const std::vector<Node>& part, const std::vector<Node>& whole) {
     ASSERT_LE(part.size(), whole.size());
-    for (std::size_t i = 0; i < part.size(); ++i)
-        ASSERT_EQ(part[i], whole[i]) << "node " << i;
+    for (std::size_t i = 0; i < part.size(); ++i) ASSERT_EQ(part[i], whole[i]) << "node " << i;
 }
 
 // Loaded a chunk at a time: after every step the list is the start of the
 // whole one, with the same first node, and ends with the last line read.
-std::vector<Node> loaded_in_steps(const std::string &file, const std::vector<Node> &whole)
-{
+std::vector<Node> loaded_in_steps(const std::string& file, const std::vector<Node>& whole) {
     start_file_list(stream_of(file), console_out_of_memory_notice);
-    const LineNode *first = line_list_head;
+    const LineNode* first = line_list_head;
     std::size_t steps = 0;
     while (file_list_loading()) {
         expect_prefix(nodes_loaded(), whole);
@@ -115,15 +109,13 @@ std::vector<Node> loaded_in_steps(const std::string &file, const std::vector<Nod
     return nodes;
 }
 
-void expect_loads_as_the_reference(const std::string &file)
-{
+void expect_loads_as_the_reference(const std::string& file) {
     const std::vector<Node> reference = reference_nodes(file);
     EXPECT_EQ(loaded_at_once(file), reference);
     EXPECT_EQ(loaded_in_steps(file, reference), reference);
 }
 
-std::string real_list(const char *name)
-{
+std::string real_list(const char* name) {
     std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
@@ -132,12 +124,12 @@ constexpr std::size_t KIB_64 = std::size_t(1) << 16;
 constexpr std::size_t MIB = std::size_t(1) << 20;
 
 // Plain lines of 60 characters up to `length` bytes, the last one cut to fit.
-std::string filler(std::size_t length)
-{
+std::string filler(std::size_t length) {
     std::string text;
     for (int n = 0; text.size() < length; ++n) {
         char line[80];
-        std::snprintf(line, sizeof line, "FILE%04d.ZIP %9d  01-27-94  %-28s\r\n", n % 10000, n, "filler line");
+        std::snprintf(line, sizeof line, "FILE%04d.ZIP %9d  01-27-94  %-28s\r\n", n % 10000, n,
+                      "filler line");
         text += line;
     }
     text.resize(length);
@@ -145,15 +137,11 @@ std::string filler(std::size_t length)
 }
 
 // `tail` placed so that its first byte is at `offset` of the file.
-std::string with_at(std::size_t offset, const std::string &tail)
-{
-    return filler(offset) + tail;
-}
+std::string with_at(std::size_t offset, const std::string& tail) { return filler(offset) + tail; }
 
-TEST(ListLoader, RealListsAndTheirCapturesLoadAsTheReference)
-{
-    for (const char *name : {"wc-cpm-DIR1", "wc-cpm-DIR100", "wc-cpm-DIR11", "wc-cpm-DIR14", "wc-cpm-DIR226",
-                             "wc-cpm-DIR252"}) {
+TEST(ListLoader, RealListsAndTheirCapturesLoadAsTheReference) {
+    for (const char* name :
+         {"wc-cpm-DIR1", "wc-cpm-DIR100", "wc-cpm-DIR11", "wc-cpm-DIR14", "wc-cpm-DIR226", "wc-cpm-DIR252"}) {
         SCOPED_TRACE(name);
         const std::string plain = real_list(name);
         ASSERT_FALSE(plain.empty());
@@ -163,18 +151,21 @@ TEST(ListLoader, RealListsAndTheirCapturesLoadAsTheReference)
     }
 }
 
-TEST(ListLoader, EdgeFilesLoadAsTheReference)
-{
+TEST(ListLoader, EdgeFilesLoadAsTheReference) {
     const std::string s79(79, 'f'), s80(80, 'g'), s81(81, 'h'), s82(82, 'i');
     const struct {
-        const char *what;
+        const char* what;
         std::string file;
     } cases[] = {
         {"empty", ""},
         {"only a line end", "\r\n"},
-        {"ctrl-z in a line", "A\r\nB\x1a" "C\r\nD"},
+        {"ctrl-z in a line",
+         "A\r\nB\x1a"
+         "C\r\nD"},
         {"ctrl-z after a line end", "A\r\n\x1a"},
-        {"ctrl-z first", "\x1a" "A\r\n"},
+        {"ctrl-z first",
+         "\x1a"
+         "A\r\n"},
         {"bare line feeds", "A\nB\n\nC"},
         {"bare carriage returns", "AX\rB\r\nC\r"},
         {"a CR CR LF", "A\r\r\nB"},
@@ -185,27 +176,32 @@ TEST(ListLoader, EdgeFilesLoadAsTheReference)
         {"CR LF across the first 1 MiB", with_at(MIB - 1, "\r\nAFTER\r\n")},
         {"LF at the end of the first 1 MiB", with_at(MIB - 1, "\nAFTER")},
         {"line across the first 1 MiB", with_at(MIB - 30, std::string(60, 'x') + "\r\nAFTER")},
-        {"ctrl-z at the first 1 MiB", with_at(MIB, "\x1a" "gone\r\n")},
-        {"ctrl-z just after the first 1 MiB", with_at(MIB + 1, "\x1a" "gone\r\n")},
+        {"ctrl-z at the first 1 MiB", with_at(MIB,
+                                              "\x1a"
+                                              "gone\r\n")},
+        {"ctrl-z just after the first 1 MiB", with_at(MIB + 1,
+                                                      "\x1a"
+                                                      "gone\r\n")},
         {"coloured line across the first 1 MiB", with_at(MIB - 5, "\x1b[1;33mYELLOW.ZIP\x1b[0m 12\r\nB")},
         {"a line longer than a read", "A\r\n" + std::string(MIB + 100, 'L') + "\r\nB"},
         {"UTF-8 only after the first 64 KiB", with_at(KIB_64 + 10, "caf\xc3\xa9\r\n")},
-        {"UTF-8 in the first 64 KiB", "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90\r\n" + with_at(MIB, "\xff caf\xc3\xa9\r\n")},
+        {"UTF-8 in the first 64 KiB",
+         "\xe2\x94\x8c\xe2\x94\x80\xe2\x94\x90\r\n" + with_at(MIB, "\xff caf\xc3\xa9\r\n")},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         expect_loads_as_the_reference(c.file);
     }
 }
 
 // Several megabytes, many chunks and reads, a capture line now and then.
-TEST(ListLoader, GeneratedLargeListLoadsAsTheReference)
-{
+TEST(ListLoader, GeneratedLargeListLoadsAsTheReference) {
     std::string file;
     for (int n = 0; n < 200000; ++n) {
         char line[100];
         if (n % 997 == 0)
-            std::snprintf(line, sizeof line, "\x1b[1;36mLINE%06d.ZIP\x1b[0m %8d  01-27-94  coloured\r\n", n, n);
+            std::snprintf(line, sizeof line, "\x1b[1;36mLINE%06d.ZIP\x1b[0m %8d  01-27-94  coloured\r\n", n,
+                          n);
         else if (n % 5 == 0)
             std::snprintf(line, sizeof line, "%31s| continued description %d\r\n", "", n);
         else

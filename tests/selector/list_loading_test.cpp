@@ -29,7 +29,8 @@ protected:
         const std::string path = dir_ + "/long.lst";
         FILE* f = std::fopen(path.c_str(), "wb");
         for (int n = 1; n <= lines; ++n) {
-            std::fprintf(f, "L%06d.ZIP %9d  01-27-94  %s\r\n", n, n * 10, n == lines ? "the needle" : "a file");
+            std::fprintf(f, "L%06d.ZIP %9d  01-27-94  %s\r\n", n, n * 10,
+                         n == lines ? "the needle" : "a file");
         }
         std::fclose(f);
         return path;
@@ -108,13 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"DownPastTheLinesRead", times(KC_DOWN, 4200)},
         KeysCase{"PagingToTheEndAndPastIt", times(KC_PGDN, 900) + std::vector<int>{KC_DOWN, KC_PGDN}},
         KeysCase{"ForwardSearch", std::vector<int>{KC_F4} + typed("needle") + std::vector<int>{KC_ENTER}},
-        KeysCase{"BackwardSearch", std::vector<int>{KC_PGDN, KC_F3} + typed("L000005") + std::vector<int>{KC_ENTER}},
+        KeysCase{"BackwardSearch",
+                 std::vector<int>{KC_PGDN, KC_F3} + typed("L000005") + std::vector<int>{KC_ENTER}},
         KeysCase{"Statistics", std::vector<int>{KC_INS, KC_F2}},
         KeysCase{"HelpThenPaging", std::vector<int>{KC_F1, 'x'} + times(KC_PGDN, 200)},
         KeysCase{"End", std::vector<int>{KC_END, KC_UP}},
         KeysCase{"CtrlEndFromTheBottomRow", std::vector<int>{KC_PGDN, KC_CTRL_END}},
         KeysCase{"WheelPastTheLinesRead", times(KC_MOUSE_WHEEL_DOWN, 1500)},
-        KeysCase{"SettingsReviewAndScript", std::vector<int>{KC_INS, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}}));
+        KeysCase{"SettingsReviewAndScript",
+                 std::vector<int>{KC_INS, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}}));
 
 TEST_F(LongList, ForwardSearchAtOnceFindsTheLastLine) {
     const Outcome found =
@@ -153,15 +156,17 @@ protected:
         for (const LineNode* node = line_list_head; node != nullptr; node = node->next, ++read_in) {
             char expected[16];
             std::snprintf(expected, sizeof expected, "L%06d.ZIP", read_in + 1);
-            in_order = in_order && std::strncmp(node->text, expected, 11) == 0 && std::strlen(node->text) > 30;
+            in_order =
+                in_order && std::strncmp(node->text, expected, 11) == 0 && std::strlen(node->text) > 30;
         }
         const Snapshot& end = last();
         const int statistics_key = GetParam().statistics_key;
         const bool statistics_shown =
-            statistics_key < 0 ||
-            snapshots()[size_t(statistics_key)].text(14).find("Total number of files selected: 1") != std::string::npos;
-        const bool status_kept = end.text(24) == STATUS &&
-                                 (statistics_key < 0 || snapshots()[size_t(statistics_key)].text(24) == STATUS);
+            statistics_key < 0 || snapshots()[size_t(statistics_key)].text(14).find(
+                                      "Total number of files selected: 1") != std::string::npos;
+        const bool status_kept =
+            end.text(24) == STATUS &&
+            (statistics_key < 0 || snapshots()[size_t(statistics_key)].text(24) == STATUS);
         int marked_row = -1;
         for (int row = 0; row < PAGE_ROWS; ++row) {
             if (end.ch(row, 0) == MARK_ON) marked_row = row;
@@ -169,8 +174,8 @@ protected:
         std::ostringstream out;
         out << (out_.find("All of file not read in...press any key to continue") != std::string::npos) << ' '
             << read_in << ' ' << in_order << ' ' << snapshots().size() << ' ' << statistics_shown << ' '
-            << number_of_line(end.current) << ' ' << end.page_row << ' ' << end.count << ' ' << number_on(end, 0)
-            << ' ' << marked_row << ' ' << status_kept << ' ' << end.cursor_row;
+            << number_of_line(end.current) << ' ' << end.page_row << ' ' << end.count << ' '
+            << number_on(end, 0) << ' ' << marked_row << ' ' << status_kept << ' ' << end.cursor_row;
         return out.str();
     }
 };
@@ -205,17 +210,18 @@ TEST_P(MemoryRunsOut, BehindTheBrowseScreenKeepsItsStateAndEveryLineRead) {
     close(from_child[1]);
     std::string said;
     char buffer[256];
-    for (ssize_t got; (got = read(from_child[0], buffer, sizeof buffer)) > 0;) said.append(buffer, size_t(got));
+    for (ssize_t got; (got = read(from_child[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, size_t(got));
     close(from_child[0]);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << said;
 
     std::istringstream in(said);
-    int notice, read_in, in_order, keys_read, statistics_shown, current, row, count, top, marked_row, status_kept,
-        cursor_row;
-    ASSERT_TRUE(in >> notice >> read_in >> in_order >> keys_read >> statistics_shown >> current >> row >> count >>
-                top >> marked_row >> status_kept >> cursor_row)
+    int notice, read_in, in_order, keys_read, statistics_shown, current, row, count, top, marked_row,
+        status_kept, cursor_row;
+    ASSERT_TRUE(in >> notice >> read_in >> in_order >> keys_read >> statistics_shown >> current >> row >>
+                count >> top >> marked_row >> status_kept >> cursor_row)
         << said;
     EXPECT_EQ(notice, 1);
     EXPECT_GT(read_in, LOAD_CHUNK_LINES);
@@ -234,8 +240,9 @@ TEST_P(MemoryRunsOut, BehindTheBrowseScreenKeepsItsStateAndEveryLineRead) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MemoryRunsOut,
-    ::testing::Values(MemoryCase{"InTheKeyWait", {KC_PGDN, KC_INS}, 3, 24, 23, 1, -1},
-                      // The first Down closes the statistics, the second moves down.
-                      MemoryCase{"ReadingTheRestForF2", {KC_PGDN, KC_INS, KC_F2, KC_DOWN, KC_DOWN}, 6, 25, 23, 2, 3}));
+    ::testing::Values(
+        MemoryCase{"InTheKeyWait", {KC_PGDN, KC_INS}, 3, 24, 23, 1, -1},
+        // The first Down closes the statistics, the second moves down.
+        MemoryCase{"ReadingTheRestForF2", {KC_PGDN, KC_INS, KC_F2, KC_DOWN, KC_DOWN}, 6, 25, 23, 2, 3}));
 
 }  // namespace
