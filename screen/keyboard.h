@@ -57,10 +57,10 @@ int16_t get_key();
 int16_t key_waiting();
 /// Appends a code to the queue unchanged; -1 when the queue is full.
 int16_t push_key(int16_t key);
-// Moves the keys typed so far, as codes, into the queue (as many as it has
-// room for) and returns how many; consumes nothing else. A program about to
-// read a reply straight from the console keeps the keys typed before it
-// asked for get_key.
+/// Moves the keys typed so far, as codes, into the queue (as many as it has
+/// room for) and returns how many; consumes nothing else. A program about to
+/// read a reply straight from the console keeps the keys typed before it
+/// asked for get_key.
 int16_t queue_typed_keys();
 
 /// Puts the queue, the hooks and every key setting back to their initial
