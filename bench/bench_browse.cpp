@@ -165,6 +165,6 @@ int main(int argc, char** argv) {
     print_figure("start to first page, ms", first_page, wc_ms, wc_ms < 0 ? -1 : 1.6 * wc_ms);
     print_figure("64 KiB block-read line count, ms", block_ms, wc_ms, -1);
     print_table_head("nodes");
-    print_figure("memory of the loaded list, MB", list_kb / 1024, nodes_kb / 1024, 1.05 * nodes_kb / 1024);
+    print_figure("memory of the loaded list, MiB", list_kb / 1024, nodes_kb / 1024, 1.05 * nodes_kb / 1024);
     return 0;
 }

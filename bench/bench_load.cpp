@@ -119,7 +119,7 @@ int main()
     print_figure("whole load, the process's first, ms", first_load * 1e3, wc_ms, -1);
     print_figure("64 KiB block-read line count, ms", block_ms, wc_ms, -1);
     print_table_head("nodes");
-    print_figure("peak memory of the first load, MB", list_kib / 1024, nodes_kib / 1024, 1.05 * nodes_kib / 1024);
+    print_figure("peak memory of the first load, MiB", list_kib / 1024, nodes_kib / 1024, 1.05 * nodes_kib / 1024);
     print_table_head("before");
     print_figure("loader before captures, ms", same_run.before * 1e3, -1, -1);
     print_figure("load_file_list, plain, ms", same_run.plain * 1e3, same_run.before * 1e3,
