@@ -162,7 +162,9 @@ bool write_file_list(const std::string& path, long lines) {
         std::snprintf(name + length, sizeof name - size_t(length), ".%c%c%c", 'A' + next(26), 'A' + next(26),
                       'A' + next(26));
         std::string description;
-        for (int w = 1 + int(next(7)); w > 0; w--) {
+        // Three to nine words tried, as many kept as fit: a million lines make
+        // 72.9 MB.
+        for (int w = 3 + int(next(7)); w > 0; w--) {
             std::string word = words[next(18)];
             if (description.size() + word.size() < 38) description += word + " ";
         }
