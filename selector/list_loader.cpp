@@ -9,6 +9,7 @@
 #include "selector/capture_render.h"
 #include "selector/capture_scan.h"
 #include "selector/capture_utf8.h"
+#include "selector/coloured_line.h"
 #include "selector/line_list.h"
 #include "selector/memory_reserve.h"
 #include "selector/node_slabs.h"
@@ -88,13 +89,6 @@ struct Loading {
 
 Loading loading;
 
-// The length of the line end at `at`: 2 for CR LF, 1 for LF, 0 for none (or a
-// CR whose LF may not have been read yet).
-std::size_t line_end_at(std::string_view bytes, std::size_t at) {
-    if (at < bytes.size() && bytes[at] == '\n') return 1;
-    return at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n' ? 2 : 0;
-}
-
 // The memory held back while the list loads is given back here, whether the
 // file ended or memory ran out: what follows needs room.
 void end_loading() {
@@ -114,13 +108,18 @@ void load_line() {
     // the line goes from the read buffer straight into its node.
     const std::string_view ahead = reader.buffered();
     const bool utf8 = loading.encoding == CaptureEncoding::utf8;
-    const std::size_t plain = capture_scan::LookWindow(ahead, capture_scan::LookMarks(utf8)).next(0);
+    capture_scan::LookWindow looks(ahead, capture_scan::LookMarks(utf8));
+    const std::size_t plain = looks.next(0);
     const std::size_t line_end = line_end_at(ahead, plain);
     bool stored;
     bool more = true;
+    std::size_t coloured;
     if (line_end > 0) {
         stored = loading.list.add_line(ahead.data(), plain);
         reader.take(plain + line_end);
+    } else if ((coloured = take_coloured_line(ahead, looks, plain, loading.rows)) > 0) {
+        stored = loading.list.add_line(loading.rows.data(), loading.rows.size());
+        reader.take(coloured);
     } else {
         const DosTextReader::Line line = reader.read_line();
         more = line.stop == DosTextReader::Stop::line_end;
