@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <string_view>
 
-#include "selector/byte_buffer.h"
 #include "selector/capture_scan.h"
 
 // The length of the line end at `at`: 2 for CR LF, 1 for LF, 0 for none (or a
@@ -16,11 +15,17 @@ inline std::size_t line_end_at(std::string_view bytes, std::size_t at) {
     return at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n' ? 2 : 0;
 }
 
-// Puts in `text` the row the line at the start of `bytes` shows, trailing
+// The row a coloured line shows, when it fits.
+struct ColouredRow {
+    char text[512];
+    std::size_t length;
+};
+
+// Puts in `row` the row the line at the start of `bytes` shows, trailing
 // blanks dropped as from every row, when colour changes are the only bytes
 // in it that need a look; `looks` finds them in `bytes`, and `first_look` is
 // the first. Returns the bytes of the line with its line end; 0 when the line
-// needs the renderer (another byte needs a look, or its end is not in
-// `bytes`) or memory ran out.
-std::size_t take_coloured_line(std::string_view bytes, capture_scan::LookWindow& looks, std::size_t first_look,
-                               ByteBuffer& text);
+// needs the renderer: another byte needs a look, its end is not in `bytes`,
+// or its row does not fit.
+std::size_t take_coloured_line(std::string_view bytes, capture_scan::LookWindow& looks,
+                               std::size_t first_look, ColouredRow& row);

@@ -84,6 +84,7 @@ struct Loading {
     CaptureEncoding encoding = CaptureEncoding::cp437;
     ListBuilder list;
     ByteBuffer rows;
+    ColouredRow coloured;
     OutOfMemoryNotice out_of_memory = nullptr;
 };
 
@@ -113,13 +114,13 @@ void load_line() {
     const std::size_t line_end = line_end_at(ahead, plain);
     bool stored;
     bool more = true;
-    std::size_t coloured;
+    std::size_t coloured_line;  // its bytes, when it has colour changes alone
     if (line_end > 0) {
         stored = loading.list.add_line(ahead.data(), plain);
         reader.take(plain + line_end);
-    } else if ((coloured = take_coloured_line(ahead, looks, plain, loading.rows)) > 0) {
-        stored = loading.list.add_line(loading.rows.data(), loading.rows.size());
-        reader.take(coloured);
+    } else if ((coloured_line = take_coloured_line(ahead, looks, plain, loading.coloured)) > 0) {
+        stored = loading.list.add_line(loading.coloured.text, loading.coloured.length);
+        reader.take(coloured_line);
     } else {
         const DosTextReader::Line line = reader.read_line();
         more = line.stop == DosTextReader::Stop::line_end;

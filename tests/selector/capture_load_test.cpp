@@ -7,6 +7,7 @@
 
 #include "load_helpers.h"
 #include "make_capture.h"
+#include "selector/capture_render.h"
 #include "selector/selector.h"
 
 namespace {
@@ -113,6 +114,59 @@ TEST(CapturedList, HostileLinesLoseNothing)
     };
     for (const auto &c : cases)
         EXPECT_EQ(load(c.file), c.lines) << c.what;
+}
+
+// The loaded lines of `bytes`, each line's rest joined to it.
+std::vector<std::string> loaded_whole_lines(const std::string &bytes)
+{
+    load_file_list(stream_of(bytes));
+    std::vector<std::string> lines;
+    for (const LineNode *node = line_list_head; node != nullptr; node = node->next) {
+        if (node->rest_of_line)
+            lines.back() += node->text;
+        else
+            lines.push_back(node->text);
+    }
+    discard_line_list();
+    return lines;
+}
+
+// Lines whose only codes are colour changes are copied rather than played on
+// a row; each of these has colours and then something else, and loads as the
+// renderer plays it.
+TEST(CapturedList, ColouredLinesLoadAsTheyArePlayed)
+{
+    const std::string colour = "\x1b[1;33m";
+    const std::string lines[] = {
+        colour + "FOO.ZIP\x1b[0;36m  1234\x1b[m",
+        colour + "FOO.ZIP   \x1b[0m   ",
+        colour + "Caf\x82 \xcd\xcd\x1b[?25m",
+        colour + "FOO.ZIP\x1b[5C1234",
+        colour + "FOO.ZIP\x1b[1;33H1234",
+        colour + "FOO.ZIP\x1b(B1234",
+        colour + "FOO.ZIP\x1b]0;title\a1234",
+        colour + "FOO.ZIP\x1b[1;3",
+        colour + "FOO.ZIP\x1b",
+        colour + "More?\r\x1b[KFOO.ZIP",
+        colour + "More?\b\b\b\b\bFOO.ZIP",
+        colour + "FOO.ZIP\t1234",
+        colour + "FOO.ZIP @X0E1234 @ home",
+        colour + "FOO.ZIP\x7f\x01" + std::string(1, '\0') + " 1234",
+        colour + "FOO.ZIP\f1234",
+        colour + std::string(600, 'A') + "\x1b[0m",
+    };
+    for (const std::string &line : lines) {
+        SCOPED_TRACE(testing::PrintToString(line));
+        ByteBuffer rendered;
+        ASSERT_TRUE(render_capture_line(line, CaptureEncoding::cp437, rendered));
+        const std::string rows(rendered.data(), rendered.size());
+        std::vector<std::string> expected = {"A"};
+        for (int times = 0; times < 2; ++times)
+            for (std::size_t start = 0, end; (end = rows.find('\n', start)) != std::string::npos; start = end + 1)
+                expected.push_back(rows.substr(start, end - start));
+        expected.push_back("B");
+        EXPECT_EQ(loaded_whole_lines("A\r\n" + line + "\r\n" + line + "\nB"), expected);
+    }
 }
 
 TEST(CapturedList, CrLfSplitAcrossReadsEndsARenderedLine)
