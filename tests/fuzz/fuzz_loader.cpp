@@ -1,0 +1,111 @@
+// The file-list loader on any file: the nodes must be the file's lines as
+// DOS text mode delivers them, wrapped at the node limits with no character
+// lost, and the size column and continuation test must follow their rules.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "selector/line_list.h"
+
+namespace {
+
+// The lines the rules give: Ctrl-Z ends the file, LF or CR LF ends a line,
+// a final line end is followed by one more, empty line.
+std::vector<std::string> model_lines(std::string bytes)
+{
+    bytes = bytes.substr(0, bytes.find('\x1a'));
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// Each line in nodes: the first node holds 79 characters, the others 81; a
+// longer line goes on in the next node.
+std::vector<std::string> model_nodes(const std::vector<std::string>& lines)
+{
+    std::vector<std::string> nodes;
+    for (const std::string& line : lines) {
+        size_t at = 0;
+        do {
+            size_t limit = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
+            nodes.push_back(line.substr(at, limit));
+            at += limit;
+        } while (at < line.size());
+    }
+    return nodes;
+}
+
+int32_t model_size(const std::string& text)
+{
+    if (text.size() < SIZE_COLUMN)
+        return 0;
+    size_t i = SIZE_COLUMN;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        ++i;
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT64_C(1) << 32);
+    value = negative ? -value : value;
+    return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, value)));
+}
+
+bool model_continuation(const std::string& text)
+{
+    return text.find_first_not_of(' ') == text.find('|') || text.find_first_not_of(' ') == std::string::npos;
+}
+
+void out_of_memory() { fuzz_failure(__FILE__, "out of memory while loading a small file"); }
+
+void free_list()
+{
+    for (LineNode* node = line_list_head; node != nullptr;) {
+        LineNode* next = node->next;
+        delete node;
+        node = next;
+    }
+    line_list_head = nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const std::string path = fuzz_scratch_dir() + "/list";
+    std::string bytes(reinterpret_cast<const char*>(data), size);
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    FILE* file = open_file_list(path.c_str());
+    FUZZ_REQUIRE(file != nullptr, "the list file did not open");
+    load_file_list(file, out_of_memory);
+
+    const std::vector<std::string> expected = model_nodes(model_lines(bytes));
+    size_t index = 0;
+    const LineNode* prev = nullptr;
+    for (const LineNode* node = line_list_head; node != nullptr; prev = node, node = node->next, ++index) {
+        const std::string what = "node " + std::to_string(index);
+        FUZZ_REQUIRE(index < expected.size(), "more nodes than lines");
+        FUZZ_REQUIRE(node->prev == prev, what + ": prev link");
+        FUZZ_REQUIRE(node->marked == 0, what + ": marked on loading");
+        // A NUL in the file ends the text as the programs see it.
+        const std::string shown = expected[index].substr(0, expected[index].find('\0'));
+        FUZZ_REQUIRE(shown == node->text, what + ": text differs from the file's line");
+        FUZZ_REQUIRE(line_file_size(node->text) == model_size(shown), what + ": size column");
+        FUZZ_REQUIRE(is_continuation_line(node->text) == model_continuation(shown), what + ": continuation");
+    }
+    FUZZ_REQUIRE(index == expected.size(), "fewer nodes than lines");
+    free_list();
+    return 0;
+}

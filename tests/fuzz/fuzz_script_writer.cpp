@@ -1,0 +1,290 @@
+// The script writer on any list, marks and settings: whatever the board's
+// lines and the settings hold, every script line must stand in the terminal
+// program's script language as written, and the list file must hold exactly
+// the marked lines.
+//
+// Input: an option byte, a mark mask (line i is marked when bit i % 8 is
+// set), the values the options ask for, then the file list itself.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "fuzz_support.h"
+#include "screen/platform.h"
+#include "selector/command_line.h"
+#include "selector/dos_files.h"
+#include "selector/selector.h"
+
+namespace {
+
+enum Option : uint8_t {
+    DOWNLOAD = 1, MAKE_LIST = 2, AUTO_START = 4, STATUS_LINE = 8, LOG_OFF = 16,
+    RAW_VALUES = 32,    // protocol and directory from the input, any bytes
+    COMMAND_LINE = 64,  // --dial and --at values from the input, as the program checks them
+    RAW_NAME = 128,     // script name from the input
+};
+
+const char* const OLD_SCRIPT = "old script";
+const char* const OLD_LIST = "old list\r\n";
+
+std::string read_whole(const char* path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void set_text(char* field, size_t size, const std::string& value)
+{
+    std::memset(field, 0, size);
+    std::memcpy(field, value.data(), std::min(value.size(), size - 1));
+}
+
+// The writer's messages go to standard output, which is kept in a file here.
+void start_messages()
+{
+    static const std::string path = fuzz_scratch_dir() + "/messages";
+    static bool redirected = false;
+    if (!redirected) {
+        platform_select(DEVICE_MEMORY);
+        FUZZ_REQUIRE(std::freopen(path.c_str(), "w+", stdout) != nullptr, "cannot keep the messages");
+        redirected = true;
+    }
+    std::fflush(stdout);
+    FUZZ_REQUIRE(ftruncate(fileno(stdout), 0) == 0, "cannot empty the messages");
+    std::rewind(stdout);
+}
+
+std::string messages()
+{
+    std::fflush(stdout);
+    return read_whole((fuzz_scratch_dir() + "/messages").c_str());
+}
+
+// Works in a fresh directory "run" inside the scratch directory, where the
+// script, the list file and any file an input names land; the fuzzer's own
+// working directory is given back at the end.
+class InRunDirectory {
+public:
+    InRunDirectory() : old_(std::filesystem::current_path())
+    {
+        std::filesystem::current_path(fuzz_scratch_dir());
+        std::filesystem::remove_all("run");
+        std::filesystem::create_directory("run");
+    }
+    ~InRunDirectory() { std::filesystem::current_path(old_); }
+
+private:
+    std::filesystem::path old_;
+};
+
+bool is_plain_name(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (char c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)) && std::strchr("!#$%&'()-@_`{}~.", c) == nullptr)
+            return false;
+    return true;
+}
+
+std::string doubled_dollars(const std::string& text)
+{
+    std::string out;
+    for (char c : text)
+        out += c == '$' ? "$$" : std::string(1, c);
+    return out;
+}
+
+std::vector<std::string> script_lines(const std::string& script)
+{
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = script.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(script.substr(start, end - start));
+    lines.push_back(script.substr(start));
+    return lines;
+}
+
+// A SEND string ends with the one control character ^M; any other ^ is
+// doubled.
+bool send_string_well_formed(const std::string& line)
+{
+    size_t open = line.find('"'), close = line.rfind('"');
+    if (open == std::string::npos || close == open)
+        return false;
+    const std::string text = line.substr(open + 1, close - open - 1);
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '^')
+            continue;
+        if (i + 1 < text.size() && text[i + 1] == '^')
+            ++i;
+        else
+            return text.compare(i, std::string::npos, "^M") == 0;
+    }
+    return false;
+}
+
+void check_line(const std::string& line, size_t number)
+{
+    const std::string where = "script line " + std::to_string(number + 1) + " \"" + line + "\": ";
+    int quotes = 0;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(line[i]);
+        FUZZ_REQUIRE(c >= 32 && c != 127 && c != 0xFF, where + "a control byte, DEL or 0xFF");
+        quotes += c == '"';
+        if (c == '$') {
+            FUZZ_REQUIRE(i + 1 < line.size() && line[i + 1] == '$', where + "a lone $");
+            ++i;
+        }
+    }
+    FUZZ_REQUIRE(quotes % 2 == 0, where + "unbalanced quotes");
+    if (line.compare(0, 5, "DIAL ") == 0)
+        FUZZ_REQUIRE(line.find('^') == std::string::npos, where + "a control-character mark in the dial entry");
+    if (line.compare(0, 5, "SEND ") == 0)
+        FUZZ_REQUIRE(send_string_well_formed(line), where + "SEND string not ended by one ^M");
+    for (const char* command : {"DOWNLOAD ", "DOWNLD ", "UPLOAD ", "UPLD "}) {
+        if (line.compare(0, std::strlen(command), command) != 0)
+            continue;
+        size_t blanks = 0;
+        for (char c : line)
+            blanks += c == ' ';
+        FUZZ_REQUIRE(blanks == 2, where + "a transfer line of other than three words");
+        FUZZ_REQUIRE(line.find_first_of("\";,") == std::string::npos, where + "a transfer path with \", ; or ,");
+    }
+}
+
+// The names of the blocks in order and their labels 1..k.
+void check_blocks(const std::vector<std::string>& lines, const std::vector<std::string>& names)
+{
+    std::vector<std::string> blocks;
+    int syncs = 0, nexts = 0;
+    for (const std::string& line : lines) {
+        for (const char* head : {"; ***Code for Downloading ", "; *** Code for Uploading "})
+            if (line.compare(0, std::strlen(head), head) == 0)
+                blocks.push_back(line.substr(std::strlen(head), line.size() - std::strlen(head) - 4));
+        if (line.compare(0, 15, "TIMEOUT 10 SYNC") == 0)
+            FUZZ_REQUIRE(line == "TIMEOUT 10 SYNC" + std::to_string(++syncs), "labels not 1..k: " + line);
+        if (line.compare(0, 4, "NEXT") == 0)
+            FUZZ_REQUIRE(line == "NEXT" + std::to_string(++nexts) + ":", "labels not 1..k: " + line);
+    }
+    FUZZ_REQUIRE(blocks == names, "the blocks are not those of the marked plain names");
+    FUZZ_REQUIRE(syncs == static_cast<int>(names.size()) && nexts == syncs, "a block without its labels");
+}
+
+void check_messages(const std::string& text)
+{
+    for (unsigned char c : text)
+        FUZZ_REQUIRE(c == '\n' || (c >= 32 && c < 127), "a message sends a control or high byte: " + text);
+}
+
+void free_list()
+{
+    for (LineNode* node = line_list_head; node != nullptr;) {
+        LineNode* next = node->next;
+        delete node;
+        node = next;
+    }
+    line_list_head = nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    InRunDirectory run;
+    start_messages();
+    FuzzInput in(data, size);
+    const uint8_t options = in.byte();
+    const uint8_t marks = in.byte();
+
+    SettingsRecord settings = listmule_defaults;
+    std::strcpy(settings.direction, options & DOWNLOAD ? "D" : "U");
+    std::strcpy(settings.make_list, options & MAKE_LIST ? "Y" : "N");
+    std::strcpy(settings.start_mode, options & AUTO_START ? "A" : "M");
+    std::strcpy(settings.transfer_display, options & STATUS_LINE ? "L" : "W");
+    std::strcpy(settings.auto_logoff, options & LOG_OFF ? "Y" : "N");
+    set_text(settings.script_name, NAME_SIZE, "run/out.scr");
+    set_text(settings.list_name, NAME_SIZE, "run/out.lst");
+    if (options & RAW_VALUES) {
+        settings.protocol[0] = static_cast<char>(in.byte());
+        set_text(options & DOWNLOAD ? settings.download_dir : settings.upload_dir, NAME_SIZE, in.counted(NAME_SIZE - 1));
+    }
+    CommandLine command_line;
+    if (options & COMMAND_LINE) {
+        std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1), "--at", in.counted(8)};
+        std::vector<char*> argv;
+        for (std::string& arg : args)
+            argv.push_back(arg.data());  // a NUL ends an argument, as it would on a real command line
+        if (!parse_command_line(static_cast<int>(argv.size()), argv.data(), command_line))
+            command_line = CommandLine();
+    }
+    if (options & RAW_NAME) {
+        // Any name that stays inside the run directory: no slash and no "..",
+        // but a backslash may name a directory that does not exist.
+        std::string name = in.counted(NAME_SIZE - 6);
+        for (size_t i = 0; i < name.size(); ++i)
+            if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.'))
+                name[i] = '_';
+        set_text(settings.script_name, NAME_SIZE, "run/s" + name);
+    }
+    // Messages of a refused command line are the user's own values; only the
+    // writer's are looked at.
+    start_messages();
+    {
+        std::ofstream("run/list", std::ios::binary) << in.rest();
+        std::ofstream("run/out.scr", std::ios::binary) << OLD_SCRIPT;
+        std::ofstream("run/out.lst", std::ios::binary) << OLD_LIST;
+    }
+    load_file_list(std::fopen("run/list", "rb"));
+    std::string list = OLD_LIST;
+    std::vector<std::string> names;
+    size_t index = 0, unsafe = 0;
+    for (LineNode* line = line_list_head; line != nullptr; line = line->next, ++index) {
+        if (!(marks >> (index % 8) & 1))
+            continue;
+        line->marked = 1;
+        list += std::string(line->text) + "\r\n";
+        for (const LineNode* next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next)
+            list += std::string(next->text) + "\r\n";
+        const std::string text = line->text;
+        const std::string name = text.substr(0, text.find(' '));
+        if (is_plain_name(name))
+            names.push_back(doubled_dollars(name));
+        else
+            ++unsafe;
+    }
+    const std::string script_name = find_dos_name(settings_name_to_path(settings.script_name, NAME_SIZE - 1));
+    const std::string script_before = read_whole(script_name.c_str());
+
+    const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line));
+    free_list();
+    const std::string said = messages();
+    check_messages(said);
+    if (status != 0) {
+        FUZZ_REQUIRE(status == -1, "an exit status other than 0 or -1");
+        FUZZ_REQUIRE(options & (RAW_VALUES | RAW_NAME), "the built-in settings were refused: " + said);
+        FUZZ_REQUIRE(!said.empty(), "refused without a message");
+        FUZZ_REQUIRE(read_whole(script_name.c_str()) == script_before, "a refused script replaced the old one");
+        FUZZ_REQUIRE(read_whole("run/out.lst") == OLD_LIST, "a refused run changed the list file");
+        return 0;
+    }
+    const std::string script = read_whole(script_name.c_str());
+    const std::vector<std::string> lines = script_lines(script);
+    for (size_t i = 0; i < lines.size(); ++i)
+        check_line(lines[i], i);
+    check_blocks(lines, names);
+    size_t skipped = 0;
+    for (size_t at = 0; (at = said.find("Skipped unsafe file name: ", at)) != std::string::npos; ++at)
+        ++skipped;
+    FUZZ_REQUIRE(skipped == unsafe, "not every unsafe name was reported");
+    FUZZ_REQUIRE(read_whole("run/out.lst") == (options & MAKE_LIST ? list : OLD_LIST),
+                 "the list file is not the marked lines with their continuation lines");
+    return 0;
+}

@@ -1,0 +1,61 @@
+#include "fuzz_support.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+void fuzz_failure(const char* target, const std::string& what)
+{
+    const char* name = std::strrchr(target, '/');
+    std::fprintf(stderr, "%s: rule broken: %s\n", name != nullptr ? name + 1 : target, what.c_str());
+    std::abort();
+}
+
+std::string FuzzInput::bytes(size_t count)
+{
+    std::string out;
+    while (out.size() < count && !empty())
+        out += static_cast<char>(byte());
+    return out;
+}
+
+std::string FuzzInput::until(char end)
+{
+    std::string out;
+    for (char c; !empty() && (c = static_cast<char>(byte())) != end;)
+        out += c;
+    return out;
+}
+
+std::string FuzzInput::rest()
+{
+    std::string out(reinterpret_cast<const char*>(data_ + (empty() ? size_ : pos_)),
+                    empty() ? 0 : size_ - pos_);
+    pos_ = size_;
+    return out;
+}
+
+namespace {
+
+std::string scratch;
+
+void remove_scratch()
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+}
+
+}  // namespace
+
+const std::string& fuzz_scratch_dir()
+{
+    if (scratch.empty()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr)
+            fuzz_failure(__FILE__, "no scratch directory");
+        scratch = pattern;
+        std::atexit(remove_scratch);
+    }
+    return scratch;
+}

@@ -1,0 +1,47 @@
+// What every fuzz target shares: the libFuzzer entry point, reading a
+// structured input from the fuzzer's bytes, and stopping on a broken rule so
+// that the fuzzer keeps the input.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+// Prints what was broken and aborts: libFuzzer saves the input as a crash,
+// the corpus test fails.
+[[noreturn]] void fuzz_failure(const char* target, const std::string& what);
+#define FUZZ_REQUIRE(condition, what) \
+    do { if (!(condition)) fuzz_failure(__FILE__, what); } while (0)
+
+// The input read front to back; once it is used up every read gives zeros
+// or empty texts, so any input is a complete one.
+class FuzzInput {
+public:
+    FuzzInput(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+
+    bool empty() const { return pos_ >= size_; }
+    uint8_t byte() { return empty() ? 0 : data_[pos_++]; }
+    int16_t int16() {
+        const uint8_t low = byte();
+        return static_cast<int16_t>(low | byte() << 8);
+    }
+    // A value in [low, low + span) taken from one byte.
+    int16_t in_range(int16_t low, int span) { return static_cast<int16_t>(low + byte() % span); }
+    // The next `count` bytes, fewer when the input ends.
+    std::string bytes(size_t count);
+    // A text of up to `limit` bytes whose length is given by the byte before it.
+    std::string counted(size_t limit) { return bytes(byte() % (limit + 1)); }
+    // The bytes up to (and without) the next `end`.
+    std::string until(char end);
+    std::string rest();
+
+private:
+    const uint8_t* data_;
+    size_t size_;
+    size_t pos_ = 0;
+};
+
+// A private directory for the files a target writes, made on first use and
+// removed when the process ends.
+const std::string& fuzz_scratch_dir();
