@@ -4,18 +4,23 @@
 #   run   build and run the programs
 #   test  also the tests and benchmarks, with the de_DE.UTF-8 locale the
 #         conversion tests need to prove numbers ignore a decimal comma
+#   fuzz  also Debian's clang and its libFuzzer runtime for the fuzz targets
+#         (libclang-rt-dev follows the default clang: libclang-rt-14-dev on
+#         Debian 12)
 #   ci    also what CI uses to lint the manual pages, build the Debian
-#         packages, check the format and build the library's reference
+#         packages, check the format, build the library's reference and fuzz
 set -e
 packages="cmake g++ make pkg-config libncurses-dev"
+fuzz_packages="clang libclang-rt-dev"
 locale_needed=""
 [ $# -gt 0 ] || set -- run
 for task in "$@"; do
   case "$task" in
     run) ;;
     test) packages="$packages libgtest-dev libgmock-dev libvterm-dev locales less"; locale_needed=1 ;;
-    ci) packages="$packages mandoc dpkg-dev file clang-format doxygen" ;;
-    *) echo "install-deps.sh: unknown task $task (run, test or ci)" >&2; exit 2 ;;
+    fuzz) packages="$packages $fuzz_packages" ;;
+    ci) packages="$packages mandoc dpkg-dev file clang-format doxygen $fuzz_packages" ;;
+    *) echo "install-deps.sh: unknown task $task (run, test, fuzz or ci)" >&2; exit 2 ;;
   esac
 done
 missing=""

@@ -157,6 +157,8 @@ void check_line(const std::string& line, size_t number)
             blanks += c == ' ';
         FUZZ_REQUIRE(blanks == 2, where + "a transfer line of other than three words");
         FUZZ_REQUIRE(line.find_first_of("\";,") == std::string::npos, where + "a transfer path with \", ; or ,");
+        for (unsigned char c : line)
+            FUZZ_REQUIRE(c < 127, where + "a byte outside ASCII in a transfer line");
     }
 }
 
@@ -218,7 +220,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     CommandLine command_line;
     if (options & COMMAND_LINE) {
-        std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1), "--at", in.counted(8)};
+        std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1)};
+        const std::string start_time = in.counted(8);
+        if (!start_time.empty())
+            args.insert(args.end(), {"--at", start_time});
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());  // a NUL ends an argument, as it would on a real command line
