@@ -67,22 +67,15 @@ std::string messages()
     return read_whole((fuzz_scratch_dir() + "/messages").c_str());
 }
 
-// Works in a fresh directory "run" inside the scratch directory, where the
-// script, the list file and any file an input names land; the fuzzer's own
-// working directory is given back at the end.
-class InRunDirectory {
-public:
-    InRunDirectory() : old_(std::filesystem::current_path())
-    {
-        std::filesystem::current_path(fuzz_scratch_dir());
-        std::filesystem::remove_all("run");
-        std::filesystem::create_directory("run");
-    }
-    ~InRunDirectory() { std::filesystem::current_path(old_); }
-
-private:
-    std::filesystem::path old_;
-};
+// A fresh directory for the script, the list file and any file an input
+// names.
+std::string fresh_run_directory()
+{
+    const std::string run = fuzz_scratch_dir() + "/run";
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directory(run);
+    return run;
+}
 
 bool is_plain_name(const std::string& name)
 {
@@ -200,7 +193,7 @@ void free_list()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    InRunDirectory run;
+    const std::string run = fresh_run_directory();
     start_messages();
     FuzzInput in(data, size);
     const uint8_t options = in.byte();
@@ -212,8 +205,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::strcpy(settings.start_mode, options & AUTO_START ? "A" : "M");
     std::strcpy(settings.transfer_display, options & STATUS_LINE ? "L" : "W");
     std::strcpy(settings.auto_logoff, options & LOG_OFF ? "Y" : "N");
-    set_text(settings.script_name, NAME_SIZE, "run/out.scr");
-    set_text(settings.list_name, NAME_SIZE, "run/out.lst");
+    const std::string list_path = run + "/out.lst";
+    set_text(settings.script_name, NAME_SIZE, run + "/out.scr");
+    set_text(settings.list_name, NAME_SIZE, list_path);
     if (options & RAW_VALUES) {
         settings.protocol[0] = static_cast<char>(in.byte());
         set_text(options & DOWNLOAD ? settings.download_dir : settings.upload_dir, NAME_SIZE, in.counted(NAME_SIZE - 1));
@@ -233,21 +227,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (options & RAW_NAME) {
         // Any name that stays inside the run directory: no slash and no "..",
         // but a backslash may name a directory that does not exist.
-        std::string name = in.counted(NAME_SIZE - 6);
+        std::string name = in.counted(NAME_SIZE - 1 - (run.size() + 2));
         for (size_t i = 0; i < name.size(); ++i)
             if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.'))
                 name[i] = '_';
-        set_text(settings.script_name, NAME_SIZE, "run/s" + name);
+        set_text(settings.script_name, NAME_SIZE, run + "/s" + name);
     }
     // Messages of a refused command line are the user's own values; only the
     // writer's are looked at.
     start_messages();
     {
-        std::ofstream("run/list", std::ios::binary) << in.rest();
-        std::ofstream("run/out.scr", std::ios::binary) << OLD_SCRIPT;
-        std::ofstream("run/out.lst", std::ios::binary) << OLD_LIST;
+        std::ofstream(run + "/list", std::ios::binary) << in.rest();
+        std::ofstream(run + "/out.scr", std::ios::binary) << OLD_SCRIPT;
+        std::ofstream(list_path, std::ios::binary) << OLD_LIST;
     }
-    load_file_list(std::fopen("run/list", "rb"));
+    load_file_list(std::fopen((run + "/list").c_str(), "rb"));
     std::string list = OLD_LIST;
     std::vector<std::string> names;
     size_t index = 0, unsafe = 0;
@@ -277,7 +271,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(options & (RAW_VALUES | RAW_NAME), "the built-in settings were refused: " + said);
         FUZZ_REQUIRE(!said.empty(), "refused without a message");
         FUZZ_REQUIRE(read_whole(script_name.c_str()) == script_before, "a refused script replaced the old one");
-        FUZZ_REQUIRE(read_whole("run/out.lst") == OLD_LIST, "a refused run changed the list file");
+        FUZZ_REQUIRE(read_whole(list_path.c_str()) == OLD_LIST, "a refused run changed the list file");
         return 0;
     }
     const std::string script = read_whole(script_name.c_str());
@@ -289,7 +283,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t at = 0; (at = said.find("Skipped unsafe file name: ", at)) != std::string::npos; ++at)
         ++skipped;
     FUZZ_REQUIRE(skipped == unsafe, "not every unsafe name was reported");
-    FUZZ_REQUIRE(read_whole("run/out.lst") == (options & MAKE_LIST ? list : OLD_LIST),
+    FUZZ_REQUIRE(read_whole(list_path.c_str()) == (options & MAKE_LIST ? list : OLD_LIST),
                  "the list file is not the marked lines with their continuation lines");
     return 0;
 }

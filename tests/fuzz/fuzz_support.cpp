@@ -8,7 +8,15 @@
 void fuzz_failure(const char* target, const std::string& what)
 {
     const char* name = std::strrchr(target, '/');
-    std::fprintf(stderr, "%s: rule broken: %s\n", name != nullptr ? name + 1 : target, what.c_str());
+    // What was broken often quotes the input: shown as \xNN, its control
+    // bytes cannot act on the terminal that reads this.
+    std::string shown;
+    for (unsigned char c : what) {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        shown += c >= 32 && c < 127 ? std::string(1, static_cast<char>(c)) : hex;
+    }
+    std::fprintf(stderr, "%s: rule broken: %s\n", name != nullptr ? name + 1 : target, shown.c_str());
     std::abort();
 }
 
@@ -51,7 +59,8 @@ void remove_scratch()
 const std::string& fuzz_scratch_dir()
 {
     if (scratch.empty()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "fuzz-XXXXXX").string();
+        // Short, so that paths inside fit the settings' 39-character names.
+        std::string pattern = "/tmp/fuzz-XXXXXX";
         if (mkdtemp(pattern.data()) == nullptr)
             fuzz_failure(__FILE__, "no scratch directory");
         scratch = pattern;

@@ -43,5 +43,5 @@ private:
 };
 
 // A private directory for the files a target writes, made on first use and
-// removed when the process ends.
+// removed when the process ends. Its path is at most 16 characters long.
 const std::string& fuzz_scratch_dir();
