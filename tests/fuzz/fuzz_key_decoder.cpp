@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "screen/cp437.h"
-#include "screen/key_decoder.h"
+#include "screen/terminal/cp437.h"
+#include "screen/terminal/key_decoder.h"
 
 namespace {
 

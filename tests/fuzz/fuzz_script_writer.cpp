@@ -17,9 +17,10 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "selector/command_line.h"
-#include "selector/dos_files.h"
+#include "selector/settings/dos_files.h"
 #include "selector/selector.h"
 
 namespace {
@@ -52,7 +53,7 @@ void start_messages()
     static const std::string path = fuzz_scratch_dir() + "/messages";
     static bool redirected = false;
     if (!redirected) {
-        platform_select(DEVICE_MEMORY);
+        platform_select(memory_device);
         FUZZ_REQUIRE(std::freopen(path.c_str(), "w+", stdout) != nullptr, "cannot keep the messages");
         redirected = true;
     }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "selector/settings.h"
+#include "selector/settings/settings.h"
 
 namespace {
 

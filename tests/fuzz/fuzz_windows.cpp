@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fuzz_support.h"
+#include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
 
@@ -129,9 +130,10 @@ void check_table()
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    platform_select(DEVICE_MEMORY);
+    platform_select(memory_device);
     memory_screen_reset();
     reset_window_library();
+    reset_keyboard_settings();
     screen_row = screen_col = 0;
     direct_output = 0;
     cursor_tracking = 1;
