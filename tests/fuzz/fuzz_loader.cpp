@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "selector/line_list.h"
+#include "tests/selector/selector_test_support.h"
 
 namespace {
 
@@ -70,15 +70,6 @@ bool model_continuation(const std::string& text)
 
 void out_of_memory() { fuzz_failure(__FILE__, "out of memory while loading a small file"); }
 
-void free_list()
-{
-    for (LineNode* node = line_list_head; node != nullptr;) {
-        LineNode* next = node->next;
-        delete node;
-        node = next;
-    }
-    line_list_head = nullptr;
-}
 
 }  // namespace
 
@@ -86,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string path = fuzz_scratch_dir() + "/list";
     std::string bytes(reinterpret_cast<const char*>(data), size);
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    write_file(path, bytes);
     FILE* file = open_file_list(path.c_str());
     FUZZ_REQUIRE(file != nullptr, "the list file did not open");
     load_file_list(file, out_of_memory);
@@ -106,6 +97,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(is_continuation_line(node->text) == model_continuation(shown), what + ": continuation");
     }
     FUZZ_REQUIRE(index == expected.size(), "fewer nodes than lines");
-    free_list();
+    free_line_list();
     return 0;
 }

@@ -10,8 +10,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -22,6 +20,7 @@
 #include "selector/command_line.h"
 #include "selector/settings/dos_files.h"
 #include "selector/selector.h"
+#include "tests/selector/selector_test_support.h"
 
 namespace {
 
@@ -35,28 +34,28 @@ enum Option : uint8_t {
 const char* const OLD_SCRIPT = "old script";
 const char* const OLD_LIST = "old list\r\n";
 
-std::string read_whole(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 void set_text(char* field, size_t size, const std::string& value)
 {
     std::memset(field, 0, size);
     std::memcpy(field, value.data(), std::min(value.size(), size - 1));
 }
 
+std::string messages_path() { return fuzz_scratch_dir() + "/messages"; }
+
 // The writer's messages go to standard output, which is kept in a file here.
-void start_messages()
+// Once per process; the console of this program is the in-memory one.
+void capture_standard_output()
 {
-    static const std::string path = fuzz_scratch_dir() + "/messages";
-    static bool redirected = false;
-    if (!redirected) {
+    static bool captured = false;
+    if (!captured) {
         platform_select(memory_device);
-        FUZZ_REQUIRE(std::freopen(path.c_str(), "w+", stdout) != nullptr, "cannot keep the messages");
-        redirected = true;
+        FUZZ_REQUIRE(std::freopen(messages_path().c_str(), "w+", stdout) != nullptr, "cannot keep the messages");
+        captured = true;
     }
+}
+
+void forget_messages()
+{
     std::fflush(stdout);
     FUZZ_REQUIRE(ftruncate(fileno(stdout), 0) == 0, "cannot empty the messages");
     std::rewind(stdout);
@@ -65,7 +64,7 @@ void start_messages()
 std::string messages()
 {
     std::fflush(stdout);
-    return read_whole((fuzz_scratch_dir() + "/messages").c_str());
+    return read_file(messages_path());
 }
 
 // A fresh directory for the script, the list file and any file an input
@@ -180,111 +179,131 @@ void check_messages(const std::string& text)
         FUZZ_REQUIRE(c == '\n' || (c >= 32 && c < 127), "a message sends a control or high byte: " + text);
 }
 
-void free_list()
+
+SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& run)
 {
-    for (LineNode* node = line_list_head; node != nullptr;) {
-        LineNode* next = node->next;
-        delete node;
-        node = next;
-    }
-    line_list_head = nullptr;
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    const std::string run = fresh_run_directory();
-    start_messages();
-    FuzzInput in(data, size);
-    const uint8_t options = in.byte();
-    const uint8_t marks = in.byte();
-
     SettingsRecord settings = listmule_defaults;
     std::strcpy(settings.direction, options & DOWNLOAD ? "D" : "U");
     std::strcpy(settings.make_list, options & MAKE_LIST ? "Y" : "N");
     std::strcpy(settings.start_mode, options & AUTO_START ? "A" : "M");
     std::strcpy(settings.transfer_display, options & STATUS_LINE ? "L" : "W");
     std::strcpy(settings.auto_logoff, options & LOG_OFF ? "Y" : "N");
-    const std::string list_path = run + "/out.lst";
     set_text(settings.script_name, NAME_SIZE, run + "/out.scr");
-    set_text(settings.list_name, NAME_SIZE, list_path);
+    set_text(settings.list_name, NAME_SIZE, run + "/out.lst");
     if (options & RAW_VALUES) {
         settings.protocol[0] = static_cast<char>(in.byte());
         set_text(options & DOWNLOAD ? settings.download_dir : settings.upload_dir, NAME_SIZE, in.counted(NAME_SIZE - 1));
     }
+    return settings;
+}
+
+// The values as LISTMULE takes them from its command line; refused ones are
+// not used.
+CommandLine command_line_from(FuzzInput& in)
+{
+    std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1)};
+    const std::string start_time = in.counted(8);
+    if (!start_time.empty())
+        args.insert(args.end(), {"--at", start_time});
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());  // a NUL ends an argument, as it would on a real command line
     CommandLine command_line;
-    if (options & COMMAND_LINE) {
-        std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1)};
-        const std::string start_time = in.counted(8);
-        if (!start_time.empty())
-            args.insert(args.end(), {"--at", start_time});
-        std::vector<char*> argv;
-        for (std::string& arg : args)
-            argv.push_back(arg.data());  // a NUL ends an argument, as it would on a real command line
-        if (!parse_command_line(static_cast<int>(argv.size()), argv.data(), command_line))
-            command_line = CommandLine();
-    }
-    if (options & RAW_NAME) {
-        // Any name that stays inside the run directory: no slash and no "..",
-        // but a backslash may name a directory that does not exist.
-        std::string name = in.counted(NAME_SIZE - 1 - (run.size() + 2));
-        for (size_t i = 0; i < name.size(); ++i)
-            if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.'))
-                name[i] = '_';
-        set_text(settings.script_name, NAME_SIZE, run + "/s" + name);
-    }
-    // Messages of a refused command line are the user's own values; only the
-    // writer's are looked at.
-    start_messages();
-    {
-        std::ofstream(run + "/list", std::ios::binary) << in.rest();
-        std::ofstream(run + "/out.scr", std::ios::binary) << OLD_SCRIPT;
-        std::ofstream(list_path, std::ios::binary) << OLD_LIST;
-    }
-    load_file_list(std::fopen((run + "/list").c_str(), "rb"));
-    std::string list = OLD_LIST;
-    std::vector<std::string> names;
-    size_t index = 0, unsafe = 0;
+    if (!parse_command_line(static_cast<int>(argv.size()), argv.data(), command_line))
+        command_line = CommandLine();
+    return command_line;
+}
+
+// Any name that stays inside the run directory: no slash and no "..", but a
+// backslash may name a directory that does not exist.
+void set_script_name(FuzzInput& in, SettingsRecord& settings, const std::string& run)
+{
+    std::string name = in.counted(NAME_SIZE - 1 - (run.size() + 2));
+    for (size_t i = 0; i < name.size(); ++i)
+        if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.'))
+            name[i] = '_';
+    set_text(settings.script_name, NAME_SIZE, run + "/s" + name);
+}
+
+struct Expected {
+    std::string list = OLD_LIST;     // the list file after a run that writes it
+    std::vector<std::string> names;  // of the blocks, in order, as written
+    size_t unsafe = 0;               // marked names to be skipped
+};
+
+// Marks the lines by the mask and works out what the writer must make of them.
+Expected mark_lines(uint8_t marks)
+{
+    Expected expected;
+    size_t index = 0;
     for (LineNode* line = line_list_head; line != nullptr; line = line->next, ++index) {
         if (!(marks >> (index % 8) & 1))
             continue;
         line->marked = 1;
-        list += std::string(line->text) + "\r\n";
+        expected.list += std::string(line->text) + "\r\n";
         for (const LineNode* next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next)
-            list += std::string(next->text) + "\r\n";
+            expected.list += std::string(next->text) + "\r\n";
         const std::string text = line->text;
         const std::string name = text.substr(0, text.find(' '));
         if (is_plain_name(name))
-            names.push_back(doubled_dollars(name));
+            expected.names.push_back(doubled_dollars(name));
         else
-            ++unsafe;
+            ++expected.unsafe;
     }
-    const std::string script_name = find_dos_name(settings_name_to_path(settings.script_name, NAME_SIZE - 1));
-    const std::string script_before = read_whole(script_name.c_str());
+    return expected;
+}
 
+size_t count_of(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at)
+        ++count;
+    return count;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    capture_standard_output();
+    const std::string run = fresh_run_directory();
+    FuzzInput in(data, size);
+    const uint8_t options = in.byte();
+    const uint8_t marks = in.byte();
+    SettingsRecord settings = settings_from(in, options, run);
+    const CommandLine command_line = options & COMMAND_LINE ? command_line_from(in) : CommandLine();
+    if (options & RAW_NAME)
+        set_script_name(in, settings, run);
+    const std::string list_path = run + "/out.lst";
+    write_file(run + "/list", in.rest());
+    write_file(run + "/out.scr", OLD_SCRIPT);
+    write_file(list_path, OLD_LIST);
+    load_file_list(std::fopen((run + "/list").c_str(), "rb"));
+    const Expected expected = mark_lines(marks);
+    const std::string script_name = find_dos_name(settings_name_to_path(settings.script_name, NAME_SIZE - 1));
+    const std::string script_before = read_file(script_name);
+
+    // Messages of a refused command line are the user's own values; only the
+    // writer's are looked at.
+    forget_messages();
     const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line));
-    free_list();
+    free_line_list();
     const std::string said = messages();
     check_messages(said);
     if (status != 0) {
         FUZZ_REQUIRE(status == -1, "an exit status other than 0 or -1");
         FUZZ_REQUIRE(options & (RAW_VALUES | RAW_NAME), "the built-in settings were refused: " + said);
         FUZZ_REQUIRE(!said.empty(), "refused without a message");
-        FUZZ_REQUIRE(read_whole(script_name.c_str()) == script_before, "a refused script replaced the old one");
-        FUZZ_REQUIRE(read_whole(list_path.c_str()) == OLD_LIST, "a refused run changed the list file");
+        FUZZ_REQUIRE(read_file(script_name) == script_before, "a refused script replaced the old one");
+        FUZZ_REQUIRE(read_file(list_path) == OLD_LIST, "a refused run changed the list file");
         return 0;
     }
-    const std::string script = read_whole(script_name.c_str());
-    const std::vector<std::string> lines = script_lines(script);
+    const std::vector<std::string> lines = script_lines(read_file(script_name));
     for (size_t i = 0; i < lines.size(); ++i)
         check_line(lines[i], i);
-    check_blocks(lines, names);
-    size_t skipped = 0;
-    for (size_t at = 0; (at = said.find("Skipped unsafe file name: ", at)) != std::string::npos; ++at)
-        ++skipped;
-    FUZZ_REQUIRE(skipped == unsafe, "not every unsafe name was reported");
-    FUZZ_REQUIRE(read_whole(list_path.c_str()) == (options & MAKE_LIST ? list : OLD_LIST),
+    check_blocks(lines, expected.names);
+    FUZZ_REQUIRE(count_of(said, "Skipped unsafe file name: ") == expected.unsafe, "not every unsafe name was reported");
+    FUZZ_REQUIRE(read_file(list_path) == (options & MAKE_LIST ? expected.list : OLD_LIST),
                  "the list file is not the marked lines with their continuation lines");
     return 0;
 }

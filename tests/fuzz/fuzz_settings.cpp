@@ -3,12 +3,11 @@
 // text ended within its field, and what is written must read back the same.
 #include <algorithm>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "fuzz_support.h"
 #include "selector/settings/settings.h"
+#include "tests/support/scratch_files.h"
 
 namespace {
 
@@ -45,11 +44,6 @@ std::string expected_field(const std::string& file, const FieldPlace& field)
     return value;
 }
 
-std::string read_whole(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
 
 }  // namespace
 
@@ -58,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string file(reinterpret_cast<const char*>(data), size);
     const std::string read_path = fuzz_scratch_dir() + "/read.cnf";
     const std::string written_path = fuzz_scratch_dir() + "/written.cnf";
-    std::ofstream(read_path, std::ios::binary | std::ios::trunc) << file;
+    write_file(read_path, file);
 
     SettingsRecord record = listmule_defaults;
     read_settings(record, read_path.c_str());
@@ -72,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     FUZZ_REQUIRE(write_settings(record, written_path.c_str()) == 0, "writing the record failed");
-    FUZZ_REQUIRE(read_whole(written_path) == image, "the written file is not the record's image");
+    FUZZ_REQUIRE(read_file(written_path) == image, "the written file is not the record's image");
     SettingsRecord again = muleset_defaults;
     read_settings(again, written_path.c_str());
     for (const FieldPlace& field : FILE_FIELDS)
