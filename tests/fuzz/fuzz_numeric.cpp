@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr size_t LONGEST_PICTURE = NUMERIC_DISPLAY_SIZE - 1;
-
 std::string repeated(const std::string& piece, uint8_t times)
 {
     if (times == 0 || piece.empty())
@@ -98,8 +96,6 @@ void check_format(FuzzInput& in)
     // Exactly as long as the picture and its terminator, so a write past it is seen.
     std::vector<char> out(picture.size() + 1, '?');
     const int16_t full = format_numeric(out.data(), text.c_str(), picture.c_str());
-    if (picture.size() > LONGEST_PICTURE || text.size() > LONGEST_PICTURE)
-        return;
     const std::string shown(out.data());
     FUZZ_REQUIRE(shown.size() == picture.size(), "output not as long as the picture: \"" + shown + "\"");
     if (!plain_picture(picture) || !plain_number(text))
@@ -111,8 +107,12 @@ void check_format(FuzzInput& in)
     FUZZ_REQUIRE(full == (used_all && text[0] != '0'), "full flag");
 }
 
-std::string right_justified(const std::string& number, size_t length)
+std::string right_justified(std::string number, size_t length)
 {
+    // Too wide, a number loses the 0 before its point first.
+    const size_t units = number[0] == '-' ? 1 : 0;
+    if (number.size() > length && number.compare(units, 2, "0.") == 0)
+        number.erase(units, 1);
     if (number.size() > length)
         return std::string(length, '*');
     return std::string(length - number.size(), ' ') + number;
@@ -148,8 +148,8 @@ void check_double(FuzzInput& in)
     std::snprintf(nine, sizeof nine, "%.9f", value);
     std::string number = nine;
     const size_t point = number.find('.');
-    if (number.size() >= NUMBER_WORK_SIZE)
-        number = std::string(NUMBER_WORK_SIZE, '*');  // never fits an edit text
+    if (!std::isfinite(value) || number.size() >= NUMBER_WORK_SIZE)
+        number = std::string(NUMBER_WORK_SIZE, '*');  // no edit text can show it
     else if (point != std::string::npos)
         number = number.substr(0, decimals <= 0 ? point : point + 1 + decimals);
     FUZZ_REQUIRE(text == right_justified(number, length), std::string(nine) + " as \"" + text + "\"");

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -155,22 +156,46 @@ void check_line(const std::string& line, size_t number)
     }
 }
 
-// The names of the blocks in order and their labels 1..k.
-void check_blocks(const std::vector<std::string>& lines, const std::vector<std::string>& names)
+struct MarkedName {
+    std::string written;  // as a script line would hold it
+    bool plain;
+};
+
+size_t lines_starting(const std::string& text, const std::string& head)
 {
-    std::vector<std::string> blocks;
+    std::istringstream lines(text);
+    size_t count = 0;
+    for (std::string line; std::getline(lines, line);)
+        count += line.compare(0, head.size(), head) == 0;
+    return count;
+}
+
+// Blocks come in the order of the marked lines, only for plain names, each
+// with its labels 1..k; a marked line without a block says so.
+void check_blocks(const std::vector<std::string>& lines, const std::vector<MarkedName>& marked,
+                  const std::string& said)
+{
+    size_t blocks = 0, next = 0;
     int syncs = 0, nexts = 0;
     for (const std::string& line : lines) {
-        for (const char* head : {"; ***Code for Downloading ", "; *** Code for Uploading "})
-            if (line.compare(0, std::strlen(head), head) == 0)
-                blocks.push_back(line.substr(std::strlen(head), line.size() - std::strlen(head) - 4));
+        for (const char* head : {"; ***Code for Downloading ", "; *** Code for Uploading "}) {
+            if (line.compare(0, std::strlen(head), head) != 0)
+                continue;
+            const std::string name = line.substr(std::strlen(head), line.size() - std::strlen(head) - 4);
+            while (next < marked.size() && !(marked[next].plain && marked[next].written == name))
+                ++next;
+            FUZZ_REQUIRE(next < marked.size(), "a block for a name not marked, unsafe or out of order: " + name);
+            ++next;
+            ++blocks;
+        }
         if (line.compare(0, 15, "TIMEOUT 10 SYNC") == 0)
             FUZZ_REQUIRE(line == "TIMEOUT 10 SYNC" + std::to_string(++syncs), "labels not 1..k: " + line);
         if (line.compare(0, 4, "NEXT") == 0)
             FUZZ_REQUIRE(line == "NEXT" + std::to_string(++nexts) + ":", "labels not 1..k: " + line);
     }
-    FUZZ_REQUIRE(blocks == names, "the blocks are not those of the marked plain names");
-    FUZZ_REQUIRE(syncs == static_cast<int>(names.size()) && nexts == syncs, "a block without its labels");
+    FUZZ_REQUIRE(syncs == static_cast<int>(blocks) && nexts == syncs, "a block without its labels");
+    FUZZ_REQUIRE(lines_starting(said, "Skipped ") == marked.size() - blocks,
+                 "a marked line got neither a block nor a message: " + said);
 }
 
 void check_messages(const std::string& text)
@@ -226,9 +251,8 @@ void set_script_name(FuzzInput& in, SettingsRecord& settings, const std::string&
 }
 
 struct Expected {
-    std::string list = OLD_LIST;     // the list file after a run that writes it
-    std::vector<std::string> names;  // of the blocks, in order, as written
-    size_t unsafe = 0;               // marked names to be skipped
+    std::string list = OLD_LIST;  // the list file after a run that writes it
+    std::vector<MarkedName> marked;
 };
 
 // Marks the lines by the mask and works out what the writer must make of them.
@@ -245,20 +269,9 @@ Expected mark_lines(uint8_t marks)
             expected.list += std::string(next->text) + "\r\n";
         const std::string text = line->text;
         const std::string name = text.substr(0, text.find(' '));
-        if (is_plain_name(name))
-            expected.names.push_back(doubled_dollars(name));
-        else
-            ++expected.unsafe;
+        expected.marked.push_back({doubled_dollars(name), is_plain_name(name)});
     }
     return expected;
-}
-
-size_t count_of(const std::string& text, const std::string& part)
-{
-    size_t count = 0;
-    for (size_t at = 0; (at = text.find(part, at)) != std::string::npos; ++at)
-        ++count;
-    return count;
 }
 
 }  // namespace
@@ -301,8 +314,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> lines = script_lines(read_file(script_name));
     for (size_t i = 0; i < lines.size(); ++i)
         check_line(lines[i], i);
-    check_blocks(lines, expected.names);
-    FUZZ_REQUIRE(count_of(said, "Skipped unsafe file name: ") == expected.unsafe, "not every unsafe name was reported");
+    check_blocks(lines, expected.marked, said);
     FUZZ_REQUIRE(read_file(list_path) == (options & MAKE_LIST ? expected.list : OLD_LIST),
                  "the list file is not the marked lines with their continuation lines");
     return 0;
