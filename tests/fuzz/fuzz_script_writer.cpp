@@ -1,7 +1,9 @@
 // The script writer on any list, marks and settings: whatever the board's
 // lines and the settings hold, every script line must stand in the terminal
-// program's script language as written, and the list file must hold exactly
-// the marked lines.
+// program's script language as written (the tests' rule checker: line ends
+// and lengths, paired quotes, doubled "$", labels; here also: no control
+// byte, DEL or 0xFF, SEND strings, transfer lines, blocks), and the list
+// file must hold exactly the marked lines.
 //
 // Input: an option byte, a mark mask (line i is marked when bit i % 8 is
 // set), the values the options ask for, then the file list itself.
@@ -21,6 +23,7 @@
 #include "selector/command_line.h"
 #include "selector/settings/dos_files.h"
 #include "selector/selector.h"
+#include "tests/selector/script_rules.h"
 #include "tests/selector/selector_test_support.h"
 
 namespace {
@@ -128,17 +131,8 @@ bool send_string_well_formed(const std::string& line)
 void check_line(const std::string& line, size_t number)
 {
     const std::string where = "script line " + std::to_string(number + 1) + " \"" + line + "\": ";
-    int quotes = 0;
-    for (size_t i = 0; i < line.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(line[i]);
+    for (unsigned char c : line)
         FUZZ_REQUIRE(c >= 32 && c != 127 && c != 0xFF, where + "a control byte, DEL or 0xFF");
-        quotes += c == '"';
-        if (c == '$') {
-            FUZZ_REQUIRE(i + 1 < line.size() && line[i + 1] == '$', where + "a lone $");
-            ++i;
-        }
-    }
-    FUZZ_REQUIRE(quotes % 2 == 0, where + "unbalanced quotes");
     if (line.compare(0, 5, "DIAL ") == 0)
         FUZZ_REQUIRE(line.find('^') == std::string::npos, where + "a control-character mark in the dial entry");
     if (line.compare(0, 5, "SEND ") == 0)
@@ -311,7 +305,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         FUZZ_REQUIRE(read_file(list_path) == OLD_LIST, "a refused run changed the list file");
         return 0;
     }
-    const std::vector<std::string> lines = script_lines(read_file(script_name));
+    const std::string script = read_file(script_name);
+    const std::vector<std::string> faults = script_rule_faults(script);
+    FUZZ_REQUIRE(faults.empty(), "the script breaks the terminal program's rules: " + faults[0]);
+    const std::vector<std::string> lines = script_lines(script);
     for (size_t i = 0; i < lines.size(); ++i)
         check_line(lines[i], i);
     check_blocks(lines, expected.marked, said);
