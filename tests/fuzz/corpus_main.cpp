@@ -12,8 +12,7 @@
 
 namespace {
 
-int run_file(const std::filesystem::path& path)
-{
+int run_file(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         std::fprintf(stderr, "cannot read %s\n", path.c_str());
@@ -27,25 +26,21 @@ int run_file(const std::filesystem::path& path)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     int inputs = 0;
     for (int i = 1; i < argc; ++i) {
         std::filesystem::path arg = argv[i];
         if (!std::filesystem::is_directory(arg)) {
-            if (run_file(arg) != 0)
-                return 1;
+            if (run_file(arg) != 0) return 1;
             ++inputs;
             continue;
         }
         std::vector<std::filesystem::path> files;
         for (const auto& entry : std::filesystem::recursive_directory_iterator(arg))
-            if (entry.is_regular_file())
-                files.push_back(entry.path());
+            if (entry.is_regular_file()) files.push_back(entry.path());
         std::sort(files.begin(), files.end());
         for (const auto& file : files) {
-            if (run_file(file) != 0)
-                return 1;
+            if (run_file(file) != 0) return 1;
             ++inputs;
         }
     }

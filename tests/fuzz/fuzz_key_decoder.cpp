@@ -17,8 +17,7 @@ namespace {
 
 constexpr uint8_t ESC = 27;
 
-void pc_char_for(char32_t code_point, std::vector<int>& keys)
-{
+void pc_char_for(char32_t code_point, std::vector<int>& keys) {
     for (int code = 1; code < 256; ++code)
         if (cp437_glyphs[code] == code_point) {
             keys.push_back(code);
@@ -28,8 +27,7 @@ void pc_char_for(char32_t code_point, std::vector<int>& keys)
 
 // The range a continuation byte must lie in after the lead byte, for the
 // first continuation (later ones are always 80..BF).
-bool first_continuation_fits(uint8_t lead, uint8_t byte)
-{
+bool first_continuation_fits(uint8_t lead, uint8_t byte) {
     uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
     return byte >= low && byte <= high;
@@ -38,8 +36,7 @@ bool first_continuation_fits(uint8_t lead, uint8_t byte)
 // Console characters for bytes without Esc: ASCII as itself (DEL and BS as
 // Backspace 8, NUL as the extended Ctrl-@), well-formed UTF-8 as its PC
 // character when the PC set has one.
-std::vector<int> model_keys(const std::string& bytes, size_t pause_period)
-{
+std::vector<int> model_keys(const std::string& bytes, size_t pause_period) {
     std::vector<int> keys;
     uint8_t lead = 0;
     int needed = 0, got = 0;
@@ -66,17 +63,20 @@ std::vector<int> model_keys(const std::string& bytes, size_t pause_period)
                 code_point = byte & (0x3F >> needed);
             }
         }
-        if (pause_period != 0 && (i + 1) % pause_period == 0)
-            needed = 0;
+        if (pause_period != 0 && (i + 1) % pause_period == 0) needed = 0;
     }
     return keys;
 }
 
-// Whole keys only: a character 1..255, or 0 and then a scan code 1..255.
-void check_whole_keys(const std::deque<int>& out)
-{
+// Whole keys only: a character 1..255, or 0 and then a scan code 1..255,
+// which for a mouse event comes after the marker of its cell.
+void check_whole_keys(const std::deque<int>& out) {
     for (size_t i = 0; i < out.size(); ++i) {
-        FUZZ_REQUIRE(out[i] >= 0 && out[i] <= 255, "a console character outside 0..255");
+        if (out[i] < 0) {
+            FUZZ_REQUIRE(i + 2 < out.size() && out[i + 1] == 0, "a mouse cell without its event");
+            continue;
+        }
+        FUZZ_REQUIRE(out[i] <= 255, "a console character outside 0..255");
         if (out[i] == 0) {
             FUZZ_REQUIRE(i + 1 < out.size() && out[i + 1] > 0, "an extended key without its scan code");
             ++i;
@@ -86,8 +86,7 @@ void check_whole_keys(const std::deque<int>& out)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
     const size_t pause_period = in.byte();
     const std::string bytes = in.rest();
@@ -111,6 +110,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Whatever came before, after a pause the next key is read as itself.
     out.clear();
     decoder.feed('a', out);
-    FUZZ_REQUIRE(out.size() == 1 && out[0] == 'a' && !decoder.pending(), "a pause did not end what came before");
+    FUZZ_REQUIRE(out.size() == 1 && out[0] == 'a' && !decoder.pending(),
+                 "a pause did not end what came before");
     return 0;
 }

@@ -15,15 +15,13 @@ namespace {
 
 // The lines the rules give: Ctrl-Z ends the file, LF or CR LF ends a line,
 // a final line end is followed by one more, empty line.
-std::vector<std::string> model_lines(std::string bytes)
-{
+std::vector<std::string> model_lines(std::string bytes) {
     bytes = bytes.substr(0, bytes.find('\x1a'));
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
         std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+        if (!line.empty() && line.back() == '\r') line.pop_back();
         lines.push_back(line);
     }
     lines.push_back(bytes.substr(start));
@@ -32,8 +30,7 @@ std::vector<std::string> model_lines(std::string bytes)
 
 // Each line in nodes: the first node holds 79 characters, the others 81; a
 // longer line goes on in the next node.
-std::vector<std::string> model_nodes(const std::vector<std::string>& lines)
-{
+std::vector<std::string> model_nodes(const std::vector<std::string>& lines) {
     std::vector<std::string> nodes;
     for (const std::string& line : lines) {
         size_t at = 0;
@@ -46,16 +43,12 @@ std::vector<std::string> model_nodes(const std::vector<std::string>& lines)
     return nodes;
 }
 
-int32_t model_size(const std::string& text)
-{
-    if (text.size() < SIZE_COLUMN)
-        return 0;
+int32_t model_size(const std::string& text) {
+    if (text.size() < SIZE_COLUMN) return 0;
     size_t i = SIZE_COLUMN;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
     bool negative = i < text.size() && text[i] == '-';
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        ++i;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
     int64_t value = 0;
     for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
         value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT64_C(1) << 32);
@@ -63,18 +56,15 @@ int32_t model_size(const std::string& text)
     return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, value)));
 }
 
-bool model_continuation(const std::string& text)
-{
+bool model_continuation(const std::string& text) {
     return text.find_first_not_of(' ') == text.find('|') || text.find_first_not_of(' ') == std::string::npos;
 }
 
 void out_of_memory() { fuzz_failure(__FILE__, "out of memory while loading a small file"); }
 
-
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz_scratch_dir() + "/list";
     std::string bytes(reinterpret_cast<const char*>(data), size);
     write_file(path, bytes);

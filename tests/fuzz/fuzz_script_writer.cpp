@@ -7,6 +7,7 @@
 //
 // Input: an option byte, a mark mask (line i is marked when bit i % 8 is
 // set), the values the options ask for, then the file list itself.
+#include <unistd.h>
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -14,22 +15,25 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "fuzz_support.h"
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "selector/command_line.h"
-#include "selector/settings/dos_files.h"
 #include "selector/selector.h"
+#include "selector/settings/dos_files.h"
 #include "tests/selector/script_rules.h"
 #include "tests/selector/selector_test_support.h"
 
 namespace {
 
 enum Option : uint8_t {
-    DOWNLOAD = 1, MAKE_LIST = 2, AUTO_START = 4, STATUS_LINE = 8, LOG_OFF = 16,
+    DOWNLOAD = 1,
+    MAKE_LIST = 2,
+    AUTO_START = 4,
+    STATUS_LINE = 8,
+    LOG_OFF = 16,
     RAW_VALUES = 32,    // protocol and directory from the input, any bytes
     COMMAND_LINE = 64,  // --dial and --at values from the input, as the program checks them
     RAW_NAME = 128,     // script name from the input
@@ -38,8 +42,7 @@ enum Option : uint8_t {
 const char* const OLD_SCRIPT = "old script";
 const char* const OLD_LIST = "old list\r\n";
 
-void set_text(char* field, size_t size, const std::string& value)
-{
+void set_text(char* field, size_t size, const std::string& value) {
     std::memset(field, 0, size);
     std::memcpy(field, value.data(), std::min(value.size(), size - 1));
 }
@@ -48,59 +51,51 @@ std::string messages_path() { return fuzz_scratch_dir() + "/messages"; }
 
 // The writer's messages go to standard output, which is kept in a file here.
 // Once per process; the console of this program is the in-memory one.
-void capture_standard_output()
-{
+void capture_standard_output() {
     static bool captured = false;
     if (!captured) {
         platform_select(memory_device);
-        FUZZ_REQUIRE(std::freopen(messages_path().c_str(), "w+", stdout) != nullptr, "cannot keep the messages");
+        FUZZ_REQUIRE(std::freopen(messages_path().c_str(), "w+", stdout) != nullptr,
+                     "cannot keep the messages");
         captured = true;
     }
 }
 
-void forget_messages()
-{
+void forget_messages() {
     std::fflush(stdout);
     FUZZ_REQUIRE(ftruncate(fileno(stdout), 0) == 0, "cannot empty the messages");
     std::rewind(stdout);
 }
 
-std::string messages()
-{
+std::string messages() {
     std::fflush(stdout);
     return read_file(messages_path());
 }
 
 // A fresh directory for the script, the list file and any file an input
 // names.
-std::string fresh_run_directory()
-{
+std::string fresh_run_directory() {
     const std::string run = fuzz_scratch_dir() + "/run";
     std::filesystem::remove_all(run);
     std::filesystem::create_directory(run);
     return run;
 }
 
-bool is_plain_name(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
+bool is_plain_name(const std::string& name) {
+    if (name.empty() || name == "." || name == "..") return false;
     for (char c : name)
         if (!std::isalnum(static_cast<unsigned char>(c)) && std::strchr("!#$%&'()-@_`{}~.", c) == nullptr)
             return false;
     return true;
 }
 
-std::string doubled_dollars(const std::string& text)
-{
+std::string doubled_dollars(const std::string& text) {
     std::string out;
-    for (char c : text)
-        out += c == '$' ? "$$" : std::string(1, c);
+    for (char c : text) out += c == '$' ? "$$" : std::string(1, c);
     return out;
 }
 
-std::vector<std::string> script_lines(const std::string& script)
-{
+std::vector<std::string> script_lines(const std::string& script) {
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = script.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -111,15 +106,12 @@ std::vector<std::string> script_lines(const std::string& script)
 
 // A SEND string ends with the one control character ^M; any other ^ is
 // doubled.
-bool send_string_well_formed(const std::string& line)
-{
+bool send_string_well_formed(const std::string& line) {
     size_t open = line.find('"'), close = line.rfind('"');
-    if (open == std::string::npos || close == open)
-        return false;
+    if (open == std::string::npos || close == open) return false;
     const std::string text = line.substr(open + 1, close - open - 1);
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '^')
-            continue;
+        if (text[i] != '^') continue;
         if (i + 1 < text.size() && text[i + 1] == '^')
             ++i;
         else
@@ -128,25 +120,23 @@ bool send_string_well_formed(const std::string& line)
     return false;
 }
 
-void check_line(const std::string& line, size_t number)
-{
+void check_line(const std::string& line, size_t number) {
     const std::string where = "script line " + std::to_string(number + 1) + " \"" + line + "\": ";
     for (unsigned char c : line)
         FUZZ_REQUIRE(c >= 32 && c != 127 && c != 0xFF, where + "a control byte, DEL or 0xFF");
     if (line.compare(0, 5, "DIAL ") == 0)
-        FUZZ_REQUIRE(line.find('^') == std::string::npos, where + "a control-character mark in the dial entry");
+        FUZZ_REQUIRE(line.find('^') == std::string::npos,
+                     where + "a control-character mark in the dial entry");
     if (line.compare(0, 5, "SEND ") == 0)
         FUZZ_REQUIRE(send_string_well_formed(line), where + "SEND string not ended by one ^M");
     for (const char* command : {"DOWNLOAD ", "DOWNLD ", "UPLOAD ", "UPLD "}) {
-        if (line.compare(0, std::strlen(command), command) != 0)
-            continue;
+        if (line.compare(0, std::strlen(command), command) != 0) continue;
         size_t blanks = 0;
-        for (char c : line)
-            blanks += c == ' ';
+        for (char c : line) blanks += c == ' ';
         FUZZ_REQUIRE(blanks == 2, where + "a transfer line of other than three words");
-        FUZZ_REQUIRE(line.find_first_of("\";,") == std::string::npos, where + "a transfer path with \", ; or ,");
-        for (unsigned char c : line)
-            FUZZ_REQUIRE(c < 127, where + "a byte outside ASCII in a transfer line");
+        FUZZ_REQUIRE(line.find_first_of("\";,") == std::string::npos,
+                     where + "a transfer path with \", ; or ,");
+        for (unsigned char c : line) FUZZ_REQUIRE(c < 127, where + "a byte outside ASCII in a transfer line");
     }
 }
 
@@ -155,30 +145,27 @@ struct MarkedName {
     bool plain;
 };
 
-size_t lines_starting(const std::string& text, const std::string& head)
-{
+size_t lines_starting(const std::string& text, const std::string& head) {
     std::istringstream lines(text);
     size_t count = 0;
-    for (std::string line; std::getline(lines, line);)
-        count += line.compare(0, head.size(), head) == 0;
+    for (std::string line; std::getline(lines, line);) count += line.compare(0, head.size(), head) == 0;
     return count;
 }
 
 // Blocks come in the order of the marked lines, only for plain names, each
-// with its labels 1..k; a marked line without a block says so.
-void check_blocks(const std::vector<std::string>& lines, const std::vector<MarkedName>& marked,
-                  const std::string& said)
-{
+// with its labels 1..k; a marked line without a block says so. Returns the
+// number of blocks.
+size_t check_blocks(const std::vector<std::string>& lines, const std::vector<MarkedName>& marked,
+                    const std::string& said) {
     size_t blocks = 0, next = 0;
     int syncs = 0, nexts = 0;
     for (const std::string& line : lines) {
         for (const char* head : {"; ***Code for Downloading ", "; *** Code for Uploading "}) {
-            if (line.compare(0, std::strlen(head), head) != 0)
-                continue;
+            if (line.compare(0, std::strlen(head), head) != 0) continue;
             const std::string name = line.substr(std::strlen(head), line.size() - std::strlen(head) - 4);
-            while (next < marked.size() && !(marked[next].plain && marked[next].written == name))
-                ++next;
-            FUZZ_REQUIRE(next < marked.size(), "a block for a name not marked, unsafe or out of order: " + name);
+            while (next < marked.size() && !(marked[next].plain && marked[next].written == name)) ++next;
+            FUZZ_REQUIRE(next < marked.size(),
+                         "a block for a name not marked, unsafe or out of order: " + name);
             ++next;
             ++blocks;
         }
@@ -190,17 +177,15 @@ void check_blocks(const std::vector<std::string>& lines, const std::vector<Marke
     FUZZ_REQUIRE(syncs == static_cast<int>(blocks) && nexts == syncs, "a block without its labels");
     FUZZ_REQUIRE(lines_starting(said, "Skipped ") == marked.size() - blocks,
                  "a marked line got neither a block nor a message: " + said);
+    return blocks;
 }
 
-void check_messages(const std::string& text)
-{
+void check_messages(const std::string& text) {
     for (unsigned char c : text)
         FUZZ_REQUIRE(c == '\n' || (c >= 32 && c < 127), "a message sends a control or high byte: " + text);
 }
 
-
-SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& run)
-{
+SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& run) {
     SettingsRecord settings = listmule_defaults;
     std::strcpy(settings.direction, options & DOWNLOAD ? "D" : "U");
     std::strcpy(settings.make_list, options & MAKE_LIST ? "Y" : "N");
@@ -211,19 +196,18 @@ SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& 
     set_text(settings.list_name, NAME_SIZE, run + "/out.lst");
     if (options & RAW_VALUES) {
         settings.protocol[0] = static_cast<char>(in.byte());
-        set_text(options & DOWNLOAD ? settings.download_dir : settings.upload_dir, NAME_SIZE, in.counted(NAME_SIZE - 1));
+        set_text(options & DOWNLOAD ? settings.download_dir : settings.upload_dir, NAME_SIZE,
+                 in.counted(NAME_SIZE - 1));
     }
     return settings;
 }
 
 // The values as LISTMULE takes them from its command line; refused ones are
 // not used.
-CommandLine command_line_from(FuzzInput& in)
-{
+CommandLine command_line_from(FuzzInput& in) {
     std::vector<std::string> args = {"listmule", "list", "--dial", in.counted(NAME_SIZE - 1)};
     const std::string start_time = in.counted(8);
-    if (!start_time.empty())
-        args.insert(args.end(), {"--at", start_time});
+    if (!start_time.empty()) args.insert(args.end(), {"--at", start_time});
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());  // a NUL ends an argument, as it would on a real command line
@@ -235,32 +219,33 @@ CommandLine command_line_from(FuzzInput& in)
 
 // Any name that stays inside the run directory: no slash and no "..", but a
 // backslash may name a directory that does not exist.
-void set_script_name(FuzzInput& in, SettingsRecord& settings, const std::string& run)
-{
+void set_script_name(FuzzInput& in, SettingsRecord& settings, const std::string& run) {
     std::string name = in.counted(NAME_SIZE - 1 - (run.size() + 2));
     for (size_t i = 0; i < name.size(); ++i)
-        if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.'))
-            name[i] = '_';
+        if (name[i] == '/' || (name[i] == '.' && i > 0 && name[i - 1] == '.')) name[i] = '_';
     set_text(settings.script_name, NAME_SIZE, run + "/s" + name);
 }
 
 struct Expected {
     std::string list = OLD_LIST;  // the list file after a run that writes it
+    long list_lines = 0;          // appended to it
     std::vector<MarkedName> marked;
 };
 
 // Marks the lines by the mask and works out what the writer must make of them.
-Expected mark_lines(uint8_t marks)
-{
+Expected mark_lines(uint8_t marks) {
     Expected expected;
     size_t index = 0;
     for (LineNode* line = line_list_head; line != nullptr; line = line->next, ++index) {
-        if (!(marks >> (index % 8) & 1))
-            continue;
+        if (!(marks >> (index % 8) & 1)) continue;
         line->marked = 1;
         expected.list += std::string(line->text) + "\r\n";
-        for (const LineNode* next = line->next; next != nullptr && is_continuation_line(next->text); next = next->next)
+        ++expected.list_lines;
+        for (const LineNode* next = line->next; next != nullptr && is_continuation_line(next->text);
+             next = next->next) {
             expected.list += std::string(next->text) + "\r\n";
+            ++expected.list_lines;
+        }
         const std::string text = line->text;
         const std::string name = text.substr(0, text.find(' '));
         expected.marked.push_back({doubled_dollars(name), is_plain_name(name)});
@@ -270,8 +255,7 @@ Expected mark_lines(uint8_t marks)
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     capture_standard_output();
     const std::string run = fresh_run_directory();
     FuzzInput in(data, size);
@@ -279,8 +263,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t marks = in.byte();
     SettingsRecord settings = settings_from(in, options, run);
     const CommandLine command_line = options & COMMAND_LINE ? command_line_from(in) : CommandLine();
-    if (options & RAW_NAME)
-        set_script_name(in, settings, run);
+    if (options & RAW_NAME) set_script_name(in, settings, run);
     const std::string list_path = run + "/out.lst";
     write_file(run + "/list", in.rest());
     write_file(run + "/out.scr", OLD_SCRIPT);
@@ -293,7 +276,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Messages of a refused command line are the user's own values; only the
     // writer's are looked at.
     forget_messages();
-    const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line));
+    ScriptTotals totals;
+    const int status =
+        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
     free_line_list();
     const std::string said = messages();
     check_messages(said);
@@ -309,9 +294,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::vector<std::string> faults = script_rule_faults(script);
     FUZZ_REQUIRE(faults.empty(), "the script breaks the terminal program's rules: " + faults[0]);
     const std::vector<std::string> lines = script_lines(script);
-    for (size_t i = 0; i < lines.size(); ++i)
-        check_line(lines[i], i);
-    check_blocks(lines, expected.marked, said);
+    for (size_t i = 0; i < lines.size(); ++i) check_line(lines[i], i);
+    const size_t blocks = check_blocks(lines, expected.marked, said);
+    // The counts of the summary line.
+    FUZZ_REQUIRE(totals.download == ((options & DOWNLOAD) != 0) && totals.blocks == static_cast<long>(blocks),
+                 "the totals do not count the blocks written");
+    FUZZ_REQUIRE(totals.list_written == ((options & MAKE_LIST) != 0) &&
+                     (!totals.list_written || totals.list_lines == expected.list_lines),
+                 "the totals do not count the lines appended to the list file");
     FUZZ_REQUIRE(read_file(list_path) == (options & MAKE_LIST ? expected.list : OLD_LIST),
                  "the list file is not the marked lines with their continuation lines");
     return 0;

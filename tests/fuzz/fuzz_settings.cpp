@@ -19,24 +19,21 @@ struct FieldPlace {
 
 // The file's layout: eleven fields of 2 or 40 bytes in this order, no header.
 constexpr FieldPlace FILE_FIELDS[] = {
-    {"direction", 0, 2},      {"script_name", 2, 40}, {"make_list", 42, 2},
-    {"list_name", 44, 40},    {"old_pcboard", 84, 2}, {"protocol", 86, 2},
-    {"upload_dir", 88, 40},   {"download_dir", 128, 40}, {"start_mode", 168, 2},
-    {"transfer_display", 170, 2}, {"auto_logoff", 172, 2},
+    {"direction", 0, 2},    {"script_name", 2, 40},       {"make_list", 42, 2},    {"list_name", 44, 40},
+    {"old_pcboard", 84, 2}, {"protocol", 86, 2},          {"upload_dir", 88, 40},  {"download_dir", 128, 40},
+    {"start_mode", 168, 2}, {"transfer_display", 170, 2}, {"auto_logoff", 172, 2},
 };
 
-const char* field_of(const SettingsRecord& record, const FieldPlace& field)
-{
-    const char* fields[] = {record.direction, record.script_name, record.make_list,
-                            record.list_name, record.old_pcboard, record.protocol,
-                            record.upload_dir, record.download_dir, record.start_mode,
+const char* field_of(const SettingsRecord& record, const FieldPlace& field) {
+    const char* fields[] = {record.direction,        record.script_name,  record.make_list,
+                            record.list_name,        record.old_pcboard,  record.protocol,
+                            record.upload_dir,       record.download_dir, record.start_mode,
                             record.transfer_display, record.auto_logoff};
     return fields[&field - FILE_FIELDS];
 }
 
 // What the rules say the record holds after reading `file` over the defaults.
-std::string expected_field(const std::string& file, const FieldPlace& field)
-{
+std::string expected_field(const std::string& file, const FieldPlace& field) {
     std::string value(field_of(listmule_defaults, field), field.size);
     if (field.offset < file.size())
         value.replace(0, std::min(field.size, file.size() - field.offset), file, field.offset, field.size);
@@ -44,11 +41,9 @@ std::string expected_field(const std::string& file, const FieldPlace& field)
     return value;
 }
 
-
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string file(reinterpret_cast<const char*>(data), size);
     const std::string read_path = fuzz_scratch_dir() + "/read.cnf";
     const std::string written_path = fuzz_scratch_dir() + "/written.cnf";

@@ -5,8 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-void fuzz_failure(const char* target, const std::string& what)
-{
+void fuzz_failure(const char* target, const std::string& what) {
     const char* name = std::strrchr(target, '/');
     // What was broken often quotes the input: shown as \xNN, its control
     // bytes cannot act on the terminal that reads this.
@@ -20,24 +19,19 @@ void fuzz_failure(const char* target, const std::string& what)
     std::abort();
 }
 
-std::string FuzzInput::bytes(size_t count)
-{
+std::string FuzzInput::bytes(size_t count) {
     std::string out;
-    while (out.size() < count && !empty())
-        out += static_cast<char>(byte());
+    while (out.size() < count && !empty()) out += static_cast<char>(byte());
     return out;
 }
 
-std::string FuzzInput::until(char end)
-{
+std::string FuzzInput::until(char end) {
     std::string out;
-    for (char c; !empty() && (c = static_cast<char>(byte())) != end;)
-        out += c;
+    for (char c; !empty() && (c = static_cast<char>(byte())) != end;) out += c;
     return out;
 }
 
-std::string FuzzInput::rest()
-{
+std::string FuzzInput::rest() {
     std::string out(reinterpret_cast<const char*>(data_ + (empty() ? size_ : pos_)),
                     empty() ? 0 : size_ - pos_);
     pos_ = size_;
@@ -48,21 +42,18 @@ namespace {
 
 std::string scratch;
 
-void remove_scratch()
-{
+void remove_scratch() {
     std::error_code ignored;
     std::filesystem::remove_all(scratch, ignored);
 }
 
 }  // namespace
 
-const std::string& fuzz_scratch_dir()
-{
+const std::string& fuzz_scratch_dir() {
     if (scratch.empty()) {
         // Short, so that paths inside fit the settings' 39-character names.
         std::string pattern = "/tmp/fuzz-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr)
-            fuzz_failure(__FILE__, "no scratch directory");
+        if (mkdtemp(pattern.data()) == nullptr) fuzz_failure(__FILE__, "no scratch directory");
         scratch = pattern;
         std::atexit(remove_scratch);
     }

@@ -11,8 +11,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // Prints what was broken and aborts: libFuzzer saves the input as a crash,
 // the corpus test fails.
 [[noreturn]] void fuzz_failure(const char* target, const std::string& what);
-#define FUZZ_REQUIRE(condition, what) \
-    do { if (!(condition)) fuzz_failure(__FILE__, what); } while (0)
+#define FUZZ_REQUIRE(condition, what)                   \
+    do {                                                \
+        if (!(condition)) fuzz_failure(__FILE__, what); \
+    } while (0)
 
 // The input read front to back; once it is used up every read gives zeros
 // or empty texts, so any input is a complete one.

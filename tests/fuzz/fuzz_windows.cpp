@@ -20,8 +20,7 @@ int16_t row(FuzzInput& in) { return in.in_range(-2, IMAGE_ROWS + 4); }
 int16_t col(FuzzInput& in) { return in.in_range(-2, IMAGE_COLS + 4); }
 int16_t attr(FuzzInput& in) { return in.in_range(-1, 256); }
 
-void create(FuzzInput& in)
-{
+void create(FuzzInput& in) {
     const int16_t top = row(in), left = col(in), bottom = row(in), right = col(in);
     const std::string title = in.counted(90);
     const uint16_t flags = static_cast<uint16_t>(in.int16());
@@ -31,19 +30,16 @@ void create(FuzzInput& in)
     create_window_full(top, left, bottom, right, title.c_str(), flags, rows, cols, scheme, in.byte());
 }
 
-void keys_then_move(FuzzInput& in)
-{
+void keys_then_move(FuzzInput& in) {
     std::vector<int> keys;
-    for (int count = in.byte() % 16; count > 0; --count)
-        keys.push_back(in.byte());
+    for (int count = in.byte() % 16; count > 0; --count) keys.push_back(in.byte());
     memory_clear_input();
     memory_feed_chars(keys.data(), static_cast<int>(keys.size()));
     // Once the fed keys run out, input reads as Esc and the move ends.
     move_window_by_keys(window_number(in));
 }
 
-void run_operation(FuzzInput& in)
-{
+void run_operation(FuzzInput& in) {
     switch (in.byte() % 20) {
     case 0: create(in); break;
     case 1: open_window(window_number(in)); break;
@@ -108,28 +104,28 @@ void run_operation(FuzzInput& in)
     }
 }
 
-void check_table()
-{
+void check_table() {
     int open = 0;
-    for (int n = 0; n < WINDOW_TABLE_SIZE; ++n)
-        open += (window_table[n].flags & WF_OPEN) != 0;
+    for (int n = 0; n < WINDOW_TABLE_SIZE; ++n) open += (window_table[n].flags & WF_OPEN) != 0;
     FUZZ_REQUIRE(open_count == open, "open_count " + std::to_string(open_count) + " with " +
                                          std::to_string(open) + " windows open");
-    FUZZ_REQUIRE(stacked_count >= 0 && stacked_count <= open, "stacked_count " + std::to_string(stacked_count));
+    FUZZ_REQUIRE(stacked_count >= 0 && stacked_count <= open,
+                 "stacked_count " + std::to_string(stacked_count));
     bool seen[WINDOW_TABLE_SIZE] = {};
     for (int position = 1; position <= stacked_count; ++position) {
         const int16_t n = stacking_order[position];
-        FUZZ_REQUIRE(n >= 0 && n < WINDOW_TABLE_SIZE && !seen[n], "stacking order holds a bad or repeated number");
+        FUZZ_REQUIRE(n >= 0 && n < WINDOW_TABLE_SIZE && !seen[n],
+                     "stacking order holds a bad or repeated number");
         FUZZ_REQUIRE(window_table[n].flags & WF_OPEN, "a closed window is stacked");
         seen[n] = true;
     }
-    FUZZ_REQUIRE(current_window >= 0 && current_window < WINDOW_TABLE_SIZE, "current_window out of the table");
+    FUZZ_REQUIRE(current_window >= 0 && current_window < WINDOW_TABLE_SIZE,
+                 "current_window out of the table");
 }
 
 }  // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform_select(memory_device);
     memory_screen_reset();
     reset_window_library();
