@@ -10,28 +10,11 @@
 #include <vector>
 
 #include "fuzz_support.h"
-#include "screen/terminal/cp437.h"
 #include "screen/terminal/key_decoder.h"
 
 namespace {
 
 constexpr uint8_t ESC = 27;
-
-void pc_char_for(char32_t code_point, std::vector<int>& keys) {
-    for (int code = 1; code < 256; ++code)
-        if (cp437_glyphs[code] == code_point) {
-            keys.push_back(code);
-            return;
-        }
-}
-
-// The range a continuation byte must lie in after the lead byte, for the
-// first continuation (later ones are always 80..BF).
-bool first_continuation_fits(uint8_t lead, uint8_t byte) {
-    uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
-    uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
-    return byte >= low && byte <= high;
-}
 
 // Console characters for bytes without Esc: ASCII as itself (DEL and BS as
 // Backspace 8, NUL as the extended Ctrl-@), well-formed UTF-8 as its PC
@@ -43,11 +26,11 @@ std::vector<int> model_keys(const std::string& bytes, size_t pause_period) {
     char32_t code_point = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
         const uint8_t byte = static_cast<uint8_t>(bytes[i]);
-        bool fits = got == 0 ? first_continuation_fits(lead, byte) : byte >= 0x80 && byte <= 0xBF;
+        bool fits = got == 0 ? utf8_first_continuation_fits(lead, byte) : byte >= 0x80 && byte <= 0xBF;
         if (needed > 0 && fits) {
             code_point = code_point << 6 | (byte & 0x3F);
             if (++got == needed) {
-                pc_char_for(code_point, keys);
+                if (const int code = pc_code_of(code_point); code > 0) keys.push_back(code);
                 needed = 0;
             }
         } else {

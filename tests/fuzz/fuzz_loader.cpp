@@ -1,44 +1,36 @@
-// The file-list loader on any file: the nodes must be the file's lines as
-// DOS text mode delivers them, wrapped at the node limits with no character
-// lost, and the size column and continuation test must follow their rules.
+// The file-list loader on any file: the nodes must be the rows the file's
+// lines show as on the caller's terminal (capture_model.h), wrapped at the
+// node limits with no character lost, and the size column and continuation
+// test must follow their rules.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "capture_model.h"
 #include "fuzz_support.h"
 #include "selector/line_list.h"
 #include "tests/selector/selector_test_support.h"
 
 namespace {
 
-// The lines the rules give: Ctrl-Z ends the file, LF or CR LF ends a line,
-// a final line end is followed by one more, empty line.
-std::vector<std::string> model_lines(std::string bytes) {
-    bytes = bytes.substr(0, bytes.find('\x1a'));
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t end; (end = bytes.find('\n', start)) != std::string::npos; start = end + 1) {
-        std::string line = bytes.substr(start, end - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    lines.push_back(bytes.substr(start));
-    return lines;
-}
+struct ModelNode {
+    std::string text;
+    bool rest;  // of the row in the node before
+};
 
-// Each line in nodes: the first node holds 79 characters, the others 81; a
-// longer line goes on in the next node.
-std::vector<std::string> model_nodes(const std::vector<std::string>& lines) {
-    std::vector<std::string> nodes;
-    for (const std::string& line : lines) {
+// Each row in nodes: the first node holds 79 characters, the others 81; a
+// longer row goes on in the next nodes.
+std::vector<ModelNode> model_nodes(const std::vector<std::string>& rows) {
+    std::vector<ModelNode> nodes;
+    for (const std::string& row : rows) {
         size_t at = 0;
         do {
-            size_t limit = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
-            nodes.push_back(line.substr(at, limit));
+            const size_t limit = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
+            nodes.push_back({row.substr(at, limit), at > 0});
             at += limit;
-        } while (at < line.size());
+        } while (at < row.size());
     }
     return nodes;
 }
@@ -72,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(file != nullptr, "the list file did not open");
     load_file_list(file, out_of_memory);
 
-    const std::vector<std::string> expected = model_nodes(model_lines(bytes));
+    const std::vector<ModelNode> expected = model_nodes(model_capture_rows(bytes));
     size_t index = 0;
     const LineNode* prev = nullptr;
     for (const LineNode* node = line_list_head; node != nullptr; prev = node, node = node->next, ++index) {
@@ -80,9 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(index < expected.size(), "more nodes than lines");
         FUZZ_REQUIRE(node->prev == prev, what + ": prev link");
         FUZZ_REQUIRE(node->marked == 0, what + ": marked on loading");
-        // A NUL in the file ends the text as the programs see it.
-        const std::string shown = expected[index].substr(0, expected[index].find('\0'));
-        FUZZ_REQUIRE(shown == node->text, what + ": text differs from the file's line");
+        const std::string& shown = expected[index].text;
+        FUZZ_REQUIRE(shown == node->text,
+                     what + ": \"" + node->text + "\" where the line shows \"" + shown + "\"");
+        FUZZ_REQUIRE(node->rest_of_line == expected[index].rest, what + ": rest of line");
         FUZZ_REQUIRE(line_file_size(node->text) == model_size(shown), what + ": size column");
         FUZZ_REQUIRE(is_continuation_line(node->text) == model_continuation(shown), what + ": continuation");
     }

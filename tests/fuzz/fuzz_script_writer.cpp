@@ -232,20 +232,28 @@ struct Expected {
     std::vector<MarkedName> marked;
 };
 
-// Marks the lines by the mask and works out what the writer must make of them.
+// The file line that starts at `node`, with the rests of it in the nodes
+// after; `node` moves on to the next file line.
+std::string whole_line(const LineNode*& node) {
+    std::string text = node->text;
+    for (node = node->next; node != nullptr && node->rest_of_line; node = node->next) text += node->text;
+    return text;
+}
+
+// Marks the nodes by the mask and works out what the writer must make of
+// them. A marked rest of an over-long line is no file line: it gets nothing.
 Expected mark_lines(uint8_t marks) {
     Expected expected;
     size_t index = 0;
     for (LineNode* line = line_list_head; line != nullptr; line = line->next, ++index) {
         if (!(marks >> (index % 8) & 1)) continue;
         line->marked = 1;
-        expected.list += std::string(line->text) + "\r\n";
-        ++expected.list_lines;
-        for (const LineNode* next = line->next; next != nullptr && is_continuation_line(next->text);
-             next = next->next) {
-            expected.list += std::string(next->text) + "\r\n";
+        if (line->rest_of_line) continue;
+        const LineNode* next = line;
+        do {
+            expected.list += whole_line(next) + "\r\n";
             ++expected.list_lines;
-        }
+        } while (next != nullptr && is_continuation_line(next->text));
         const std::string text = line->text;
         const std::string name = text.substr(0, text.find(' '));
         expected.marked.push_back({doubled_dollars(name), is_plain_name(name)});

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "screen/cp437.h"
+
 void fuzz_failure(const char* target, const std::string& what) {
     const char* name = std::strrchr(target, '/');
     // What was broken often quotes the input: shown as \xNN, its control
@@ -36,6 +38,18 @@ std::string FuzzInput::rest() {
                     empty() ? 0 : size_ - pos_);
     pos_ = size_;
     return out;
+}
+
+bool utf8_first_continuation_fits(uint8_t lead, uint8_t byte) {
+    const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
+    const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
+    return byte >= low && byte <= high;
+}
+
+int pc_code_of(char32_t code_point) {
+    for (int code = 1; code < 256; ++code)
+        if (cp437_glyphs[code] == code_point) return code;
+    return -1;
 }
 
 namespace {

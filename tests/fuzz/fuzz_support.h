@@ -44,6 +44,15 @@ private:
     size_t pos_ = 0;
 };
 
+// UTF-8's rule for the first byte after `lead` (later ones are always
+// 80..BF), which leaves out overlong forms, surrogates and code points past
+// 10FFFF.
+bool utf8_first_continuation_fits(uint8_t lead, uint8_t byte);
+
+// The PC code whose glyph is `code_point`, from 1 on; -1 when the set has
+// none.
+int pc_code_of(char32_t code_point);
+
 // A private directory for the files a target writes, made on first use and
 // removed when the process ends. Its path is at most 16 characters long.
 const std::string& fuzz_scratch_dir();
