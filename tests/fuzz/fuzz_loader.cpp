@@ -80,6 +80,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(is_continuation_line(node->text) == model_continuation(shown), what + ": continuation");
     }
     FUZZ_REQUIRE(index == expected.size(), "fewer nodes than lines");
-    free_line_list();
+    discard_line_list();
     return 0;
 }

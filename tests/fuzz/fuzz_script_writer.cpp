@@ -287,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ScriptTotals totals;
     const int status =
         write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
-    free_line_list();
+    discard_line_list();
     const std::string said = messages();
     check_messages(said);
     if (status != 0) {

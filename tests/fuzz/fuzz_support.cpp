@@ -5,7 +5,7 @@
 #include <cstring>
 #include <filesystem>
 
-#include "screen/cp437.h"
+#include "screen/charset/cp437.h"
 
 void fuzz_failure(const char* target, const std::string& what) {
     const char* name = std::strrchr(target, '/');
