@@ -243,11 +243,17 @@ private:
         return true;
     }
 
+    // Reads to the end of the output. The kernel hands a pseudo-terminal's
+    // last writes to the master side later, so their writer having ended
+    // does not mean they can be read yet: the end is the read that fails
+    // once every holder of the terminal has gone.
     void drain() {
         if (master_ < 0) return;
+        const auto deadline = std::chrono::steady_clock::now() + DEADLINE;
         char bytes[4096];
         pollfd fd = {master_, POLLIN, 0};
-        while (poll(&fd, 1, 0) > 0 && (fd.revents & POLLIN)) {
+        while (std::chrono::steady_clock::now() < deadline && poll(&fd, 1, 100) >= 0) {
+            if (!(fd.revents & (POLLIN | POLLHUP))) continue;
             ssize_t n = read(master_, bytes, sizeof bytes);
             if (n <= 0) break;
             output_.append(bytes, size_t(n));
