@@ -158,8 +158,8 @@ int main(int argc, char** argv) {
     const double nodes_kb = double(counted + 1) * sizeof(LineNode) / 1024;
     const double list_kb = whole.peak_kb < 0 || ours.peak_kb < 0 ? -1 : double(whole.peak_kb - ours.peak_kb);
 
-    std::printf("\n%ld-line list, %.1f MB, median of %d (reference: wc -l, in the same run)\n", LONG_LIST_LINES,
-                double(std::filesystem::file_size(long_list)) / 1e6, RUNS);
+    std::printf("\n%ld-line list, %.1f MB, median of %d (reference: wc -l, in the same run)\n",
+                LONG_LIST_LINES, double(std::filesystem::file_size(long_list)) / 1e6, RUNS);
     if (wc.empty()) std::printf("wc is not installed: no reference\n");
     print_table_head("wc -l");
     print_figure("start to first page, ms", first_page, wc_ms, wc_ms < 0 ? -1 : 1.6 * wc_ms);

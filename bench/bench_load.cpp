@@ -7,12 +7,12 @@
 // Targets: the whole load within 3.5 x wc -l; memory within 1.05 x the
 // nodes; the plain list within 1.05 x the loader before; the capture within
 // 2 x.
+#include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
-#include <sys/resource.h>
 
 #include "bench_support.h"
 #include "load_before_captures.h"
@@ -23,14 +23,12 @@ namespace {
 
 constexpr int RUNS = 5;
 
-double seconds_since(std::chrono::steady_clock::time_point start)
-{
+double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 template <typename Load>
-double time_load(Load load)
-{
+double time_load(Load load) {
     auto start = std::chrono::steady_clock::now();
     load();
     double elapsed = seconds_since(start);
@@ -44,30 +42,28 @@ struct LoadTimes {
 
 // Best of five rounds, each running every load once in turn, so that a busy
 // moment of the machine falls on all of them alike.
-LoadTimes same_run_loads(const char *plain_path, const char *capture_path)
-{
+LoadTimes same_run_loads(const char* plain_path, const char* capture_path) {
     LoadTimes best;
     for (int round = 0; round < RUNS; ++round) {
-        best.before = std::min(best.before, time_load([&] { before_captures::load(std::fopen(plain_path, "rb")); }));
+        best.before =
+            std::min(best.before, time_load([&] { before_captures::load(std::fopen(plain_path, "rb")); }));
         best.plain = std::min(best.plain, time_load([&] { load_file_list(std::fopen(plain_path, "rb")); }));
-        best.capture = std::min(best.capture, time_load([&] { load_file_list(std::fopen(capture_path, "rb")); }));
+        best.capture =
+            std::min(best.capture, time_load([&] { load_file_list(std::fopen(capture_path, "rb")); }));
     }
     return best;
 }
 
-std::string file_text(const char *path)
-{
+std::string file_text(const char* path) {
     std::string text;
-    FILE *file = std::fopen(path, "rb");
+    FILE* file = std::fopen(path, "rb");
     char block[1 << 16];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
-        text.append(block, got);
+    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
     std::fclose(file);
     return text;
 }
 
-long peak_kib()
-{
+long peak_kib() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss;
@@ -75,15 +71,14 @@ long peak_kib()
 
 }  // namespace
 
-int main()
-{
+int main() {
     ScratchDir dir;
     const std::string list = dir.path() + "/long.lst";
     if (dir.path().empty() || !write_file_list(list, LONG_LIST_LINES)) {
         std::fprintf(stderr, "cannot write the list\n");
         return 1;
     }
-    const char *path = list.c_str();
+    const char* path = list.c_str();
     const std::string wc = installed_program("wc");
     const double wc_ms = wc.empty() ? -1 : median_command_ms({wc, "-l", list}, RUNS);
     long counted = 0;
@@ -97,29 +92,29 @@ int main()
     const double first_load = seconds_since(start);
     const double list_kib = double(peak_kib() - peak_before);
     long loaded = 0;
-    for (const LineNode *node = line_list_head; node != nullptr; node = node->next)
-        ++loaded;
+    for (const LineNode* node = line_list_head; node != nullptr; node = node->next) ++loaded;
     discard_line_list();
 
     const std::string capture_name = list + "-ansi";
     const std::string capture = with_ansi_colours(file_text(path));
-    FILE *capture_out = std::fopen(capture_name.c_str(), "wb");
+    FILE* capture_out = std::fopen(capture_name.c_str(), "wb");
     std::fwrite(capture.data(), 1, capture.size(), capture_out);
     std::fclose(capture_out);
     const LoadTimes same_run = same_run_loads(path, capture_name.c_str());
     std::remove(capture_name.c_str());
 
     const double nodes_kib = double(loaded) * sizeof(LineNode) / 1024;
-    std::printf("file: %ld line ends counted, %ld lines loaded, %.1f MB, CR LF; sizeof(LineNode) %zu\n", counted,
-                loaded, double(std::filesystem::file_size(list)) / 1e6, sizeof(LineNode));
-    if (wc.empty())
-        std::printf("wc is not installed: no reference\n");
+    std::printf("file: %ld line ends counted, %ld lines loaded, %.1f MB, CR LF; sizeof(LineNode) %zu\n",
+                counted, loaded, double(std::filesystem::file_size(list)) / 1e6, sizeof(LineNode));
+    if (wc.empty()) std::printf("wc is not installed: no reference\n");
     print_table_head("wc -l");
-    print_figure("whole load, best of 5 rounds, ms", same_run.plain * 1e3, wc_ms, wc_ms < 0 ? -1 : 3.5 * wc_ms);
+    print_figure("whole load, best of 5 rounds, ms", same_run.plain * 1e3, wc_ms,
+                 wc_ms < 0 ? -1 : 3.5 * wc_ms);
     print_figure("whole load, the process's first, ms", first_load * 1e3, wc_ms, -1);
     print_figure("64 KiB block-read line count, ms", block_ms, wc_ms, -1);
     print_table_head("nodes");
-    print_figure("peak memory of the first load, MiB", list_kib / 1024, nodes_kib / 1024, 1.05 * nodes_kib / 1024);
+    print_figure("peak memory of the first load, MiB", list_kib / 1024, nodes_kib / 1024,
+                 1.05 * nodes_kib / 1024);
     print_table_head("before");
     print_figure("loader before captures, ms", same_run.before * 1e3, -1, -1);
     print_figure("load_file_list, plain, ms", same_run.plain * 1e3, same_run.before * 1e3,

@@ -6,8 +6,8 @@
 // Usage: bench_search [path of listmule]
 #include <algorithm>
 #include <chrono>
-#include <functional>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,20 +34,24 @@ bool write_list(const std::string& path) {
     return std::fclose(out) == 0;
 }
 
-bool last_line_shown(const TerminalSession& t) { return t.cursor_row() == 23 && t.row_contains(23, LAST_NAME); }
+bool last_line_shown(const TerminalSession& t) {
+    return t.cursor_row() == 23 && t.row_contains(23, LAST_NAME);
+}
 bool first_line_shown(const TerminalSession& t) {
     return t.cursor_row() == 0 && !t.row_contains(23, LAST_NAME) && t.row_contains(24, "LISTMULE");
 }
 
 // The whole search window, its border still drawn, with the notice in it.
 bool notice_shown(const TerminalSession& t) {
-    return t.cell(10, 10).ch == U'\u250C' && t.cell(12, 70).ch == U'\u2518' && t.row_contains(11, "Please Wait...");
+    return t.cell(10, 10).ch == U'\u250C' && t.cell(12, 70).ch == U'\u2518' &&
+           t.row_contains(11, "Please Wait...");
 }
 
 // Types the text into the search window, then times Enter to the screen
 // that `arrived` describes; `notice` gets the time to the notice, -1 when
 // it was never seen on the whole window.
-double search_ms(TerminalSession& t, VTermKey search_key, const std::function<bool()>& arrived, double& notice) {
+double search_ms(TerminalSession& t, VTermKey search_key, const std::function<bool()>& arrived,
+                 double& notice) {
     t.send_key(search_key);
     if (!t.wait_idle()) return -1;
     t.send_text(SEARCHED);
@@ -83,9 +87,11 @@ SearchTimes measure_listmule(const std::string& program, const std::string& dir)
     }
     for (int i = 0; i < RUNS; ++i) {
         double notice, back_notice;
-        double ms = search_ms(t, VTermKey(VTERM_KEY_FUNCTION(4)), [&] { return last_line_shown(t); }, notice);
+        double ms = search_ms(
+            t, VTermKey(VTERM_KEY_FUNCTION(4)), [&] { return last_line_shown(t); }, notice);
         if (ms < 0 ||
-            search_ms(t, VTermKey(VTERM_KEY_FUNCTION(3)), [&] { return first_line_shown(t); }, back_notice) < 0) {
+            search_ms(
+                t, VTermKey(VTERM_KEY_FUNCTION(3)), [&] { return first_line_shown(t); }, back_notice) < 0) {
             std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
             return {};
         }
@@ -116,8 +122,8 @@ int main(int argc, char** argv) {
     // Seen in every run, or not measured.
     double notice = times.notice.size() == times.match.size() ? median(times.notice) : -1;
 
-    std::printf("LISTMULE forward search, %ld-line list, only the last line matches, median of %d\n", LIST_LINES,
-                RUNS);
+    std::printf("LISTMULE forward search, %ld-line list, only the last line matches, median of %d\n",
+                LIST_LINES, RUNS);
     if (grep.empty()) std::printf("grep is not installed: no reference\n");
     print_table_head("grep -c");
     print_figure("Enter to the match on the screen, ms", search, grep_ms, grep_ms < 0 ? -1 : 3 * grep_ms);

@@ -69,7 +69,8 @@ double block_count_ms(const std::string& path, int runs, long& lines) {
         std::FILE* file = std::fopen(path.c_str(), "rb");
         if (!file) return -1;
         lines = 0;
-        for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) lines += std::count(block, block + got, '\n');
+        for (size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;)
+            lines += std::count(block, block + got, '\n');
         std::fclose(file);
         times.push_back(ms_since(start));
     }
@@ -113,7 +114,8 @@ KeyCost cost_of_keys(TerminalSession& session, const std::vector<VTermKey>& keys
         return cost;
     }
     std::string sent = session.output().substr(start);
-    if (std::getenv("BENCH_SHOW_BYTES")) std::fprintf(stderr, "[%zu] %s\n", sent.size(), visible(sent).c_str());
+    if (std::getenv("BENCH_SHOW_BYTES"))
+        std::fprintf(stderr, "[%zu] %s\n", sent.size(), visible(sent).c_str());
     cost.bytes = long(sent.size());
     cost.cells = printed_cells(sent);
     return cost;

@@ -4,6 +4,7 @@
 // The benchmark runs itself in a pseudo-terminal as the measured program.
 //
 // Usage: bench_terminal
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -11,7 +12,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "bench_support.h"
 #include "screen/screen.h"
@@ -45,7 +45,8 @@ int run_steps() {
     int16_t page = 0;
     const std::function<void()> steps[] = {
         [&] {
-            window = create_window_ex(5, 10, 19, 69, "BENCHMARK", WF_BORDER | WF_VISIBLE | WF_EFFECT_EXPLODE, 0, 0);
+            window = create_window_ex(5, 10, 19, 69, "BENCHMARK", WF_BORDER | WF_VISIBLE | WF_EFFECT_EXPLODE,
+                                      0, 0);
             print_at(2, 3, "A window of sixty by fifteen");
         },
         [&] { close_window(window); },

@@ -67,7 +67,8 @@ inline LineNode* load(FILE* file) {
         LineNode* node = take_node_memory();
         if (node == nullptr) break;
         std::size_t length;
-        ended = reader.read_line(node->text, first == nullptr ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1, length);
+        ended =
+            reader.read_line(node->text, first == nullptr ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1, length);
         node->text[length] = '\0';
         node->marked = 0;
         node->rest_of_line = false;

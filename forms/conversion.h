@@ -23,8 +23,8 @@ int16_t prepare_number_field(Field* field);
 /// Allocates *text (and *work_picture when `picture` is absent) and writes the
 /// variable's value into it, right-justified; all '*' when the field cannot
 /// show it. 0, or -1 as prepare_number_field.
-int16_t make_number_text(void* variable, const char* picture, char** text,
-                         const char** work_picture, uint16_t flags);
+int16_t make_number_text(void* variable, const char* picture, char** text, const char** work_picture,
+                         uint16_t flags);
 /// Writes the value right-justified over the whole text; returns the text.
 char* format_int_text(char* text, int16_t value);
 /// As format_int_text with `decimals` digits after the point, cut, never

@@ -12,35 +12,28 @@ namespace {
 
 // The number at the front of the text, after leading white space and one
 // optional sign, as scanf would find it. Returns the start of the digits.
-const char* after_sign(const char* text, bool* negative)
-{
-    while (*text != '\0' && std::strchr(" \t\n\v\f\r", *text) != nullptr)
-        ++text;
+const char* after_sign(const char* text, bool* negative) {
+    while (*text != '\0' && std::strchr(" \t\n\v\f\r", *text) != nullptr) ++text;
     *negative = *text == '-';
-    if (*text == '-' || *text == '+')
-        ++text;
+    if (*text == '-' || *text == '+') ++text;
     return text;
 }
 
 // A number that does not fit 16 bits is refused rather than stored wrapped.
-bool scan_int(const char* text, int16_t* value)
-{
+bool scan_int(const char* text, int16_t* value) {
     bool negative;
     const char* digits = after_sign(text, &negative);
     int32_t magnitude = 0;
     const char* end = digits + std::strlen(digits);
     const std::from_chars_result r = std::from_chars(digits, end, magnitude);
-    if (r.ec != std::errc() || *digits == '-')
-        return false;
+    if (r.ec != std::errc() || *digits == '-') return false;
     const int32_t signed_value = negative ? -magnitude : magnitude;
-    if (signed_value < INT16_MIN || signed_value > INT16_MAX)
-        return false;
+    if (signed_value < INT16_MIN || signed_value > INT16_MAX) return false;
     *value = static_cast<int16_t>(signed_value);
     return true;
 }
 
-bool scan_double(const char* text, double* value)
-{
+bool scan_double(const char* text, double* value) {
     std::string copy(text);
     for (char& c : copy) {
         if (c == static_cast<char>(decimal_point))
@@ -51,45 +44,37 @@ bool scan_double(const char* text, double* value)
     bool negative;
     const char* digits = after_sign(copy.c_str(), &negative);
     // from_chars would also read "nan" and "inf", which no field can show.
-    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '.')
-        return false;
+    if (!std::isdigit(static_cast<unsigned char>(*digits)) && *digits != '.') return false;
     double magnitude = 0;
-    const std::from_chars_result r =
-        std::from_chars(digits, copy.c_str() + copy.size(), magnitude);
-    if (r.ec != std::errc())
-        return false;
+    const std::from_chars_result r = std::from_chars(digits, copy.c_str() + copy.size(), magnitude);
+    if (r.ec != std::errc()) return false;
     *value = negative ? -magnitude : magnitude;
     return true;
 }
 
-} // namespace
+}  // namespace
 
-int16_t scan_number(const char* text, void* variable, uint16_t flags)
-{
+int16_t scan_number(const char* text, void* variable, uint16_t flags) {
     if (flags & FF_INT) {
         int16_t value;
-        if (scan_int(text, &value))
-            *static_cast<int16_t*>(variable) = value;
+        if (scan_int(text, &value)) *static_cast<int16_t*>(variable) = value;
         return 0;
     }
     if (flags & FF_DOUBLE) {
         double value;
-        if (scan_double(text, &value))
-            *static_cast<double*>(variable) = value;
+        if (scan_double(text, &value)) *static_cast<double*>(variable) = value;
         return 0;
     }
     return -1;
 }
 
-void store_form_values(Form* form)
-{
+void store_form_values(Form* form) {
     if (form == nullptr || form->magic != FORM_MAGIC) {
         last_error = FORM_ERR_NOT_RECORD;
         return;
     }
     for (Field* field = form->first_field; field != nullptr; field = field->next) {
-        if (field->keeps_variable)
-            continue;
+        if (field->keeps_variable) continue;
         if (field->flags & FF_TEXT)
             std::strcpy(static_cast<char*>(field->variable), field->text);
         else
@@ -97,8 +82,7 @@ void store_form_values(Form* form)
     }
 }
 
-int16_t text_holds_value(const char* text, const void* variable, uint16_t flags)
-{
+int16_t text_holds_value(const char* text, const void* variable, uint16_t flags) {
     if (flags & FF_INT) {
         int16_t value;
         return scan_int(text, &value) && value == *static_cast<const int16_t*>(variable);

@@ -2,8 +2,7 @@
 #include "forms/conversion.h"
 #include "screen/screen.h"
 
-char* make_picture(const char* text, char c)
-{
+char* make_picture(const char* text, char c) {
     const size_t length = std::strlen(text);
     char* picture = static_cast<char*>(lib_alloc(length + 1, 1));
     if (picture == nullptr) {
@@ -15,22 +14,16 @@ char* make_picture(const char* text, char c)
     return picture;
 }
 
-int16_t has_digit_slots(const char* picture)
-{
-    return std::strchr(picture, '#') != nullptr;
-}
+int16_t has_digit_slots(const char* picture) { return std::strchr(picture, '#') != nullptr; }
 
-void fill_blanks(char* buffer, int16_t n)
-{
+void fill_blanks(char* buffer, int16_t n) {
     std::memset(buffer, ' ', n - 1);
     buffer[n - 1] = '\0';
 }
 
-char* trim_trailing_blanks(char* string)
-{
+char* trim_trailing_blanks(char* string) {
     size_t length = std::strlen(string);
-    while (length > 0 && string[length - 1] == ' ')
-        --length;
+    while (length > 0 && string[length - 1] == ' ') --length;
     string[length] = '\0';
     return string;
 }

@@ -12,34 +12,29 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '-' || c == '+'; }
 bool is_digit_or_sign(char c) { return is_digit(c) || is_sign(c); }
 
-std::ptrdiff_t point_offset(const char* s)
-{
+std::ptrdiff_t point_offset(const char* s) {
     const char* point = std::strchr(s, static_cast<char>(decimal_point));
     return point != nullptr ? point - s : static_cast<std::ptrdiff_t>(std::strlen(s));
 }
 
-bool is_digit_position(char c)
-{
+bool is_digit_position(char c) {
     return c == '#' || c == '-' || c == static_cast<char>(currency_sign) || c == '*';
 }
 
-} // namespace
+}  // namespace
 
-int16_t split_numeric(char* text, const char* picture, int16_t* text_point,
-                      int16_t* picture_point, int16_t* sign_allowed)
-{
+int16_t split_numeric(char* text, const char* picture, int16_t* text_point, int16_t* picture_point,
+                      int16_t* sign_allowed) {
     *text_point = static_cast<int16_t>(point_offset(text));
     *picture_point = static_cast<int16_t>(point_offset(picture));
     *sign_allowed = std::strchr(picture, '-') != nullptr;
     if (!*sign_allowed)
-        if (char* minus = std::strchr(text, '-'))
-            *minus = ' ';
+        if (char* minus = std::strchr(text, '-')) *minus = ' ';
     return picture[*picture_point] != '\0';
 }
 
 // Indexes are as wide as the strings, so no text length can wrap them.
-int16_t format_numeric(char* out, const char* text, const char* picture)
-{
+int16_t format_numeric(char* out, const char* text, const char* picture) {
     using Index = std::ptrdiff_t;
     const Index picture_length = static_cast<Index>(std::strlen(picture));
     if (is_star_text(text)) {
@@ -81,43 +76,36 @@ int16_t format_numeric(char* out, const char* text, const char* picture)
         if (is_sign(c)) {
             out[p--] = c;
             --t;
-            if (more_on_left)
-                break;
+            if (more_on_left) break;
         } else {
             out[p] = picture[p];
             --p;
         }
     }
 
-    if (t < 0 || !is_digit_or_sign(text[t]))
-        ok = false;
+    if (t < 0 || !is_digit_or_sign(text[t])) ok = false;
     const int16_t full = p < lowest && at(lowest) != '0';
 
     if (p < lowest && ok) {
         out[0] = fill;
-        for (Index k = lowest; k < j; ++k)
-            out[k] = '*';
+        for (Index k = lowest; k < j; ++k) out[k] = '*';
     } else {
-        for (Index k = p; k >= 0; --k)
-            out[k] = (k == p || repeat) ? fill : ' ';
+        for (Index k = p; k >= 0; --k) out[k] = (k == p || repeat) ? fill : ' ';
     }
 
     Index o = j;
     if (picture[j] != '\0') {
         out[o++] = static_cast<char>(decimal_point);
         Index ti = text[i] != '\0' ? i + 1 : i;
-        while (text[ti] != '\0' && picture[o] != '\0')
-            out[o++] = text[ti++];
-        while (picture[o] != '\0')
-            out[o++] = '0';
+        while (text[ti] != '\0' && picture[o] != '\0') out[o++] = text[ti++];
+        while (picture[o] != '\0') out[o++] = '0';
     }
     out[o] = '\0';
     return full;
 }
 
 int16_t show_numeric_in_window(int16_t window, int16_t row, int16_t col, const char* text,
-                               const char* picture, int16_t attr)
-{
+                               const char* picture, int16_t attr) {
     // Pictures too long for the display buffer get one of their own length.
     std::string shown(std::max<size_t>(NUMERIC_DISPLAY_SIZE, std::strlen(picture) + 1), '\0');
     const int16_t full = format_numeric(&shown[0], text, picture);
@@ -128,8 +116,6 @@ int16_t show_numeric_in_window(int16_t window, int16_t row, int16_t col, const c
     return full;
 }
 
-int16_t show_numeric(int16_t row, int16_t col, const char* text, const char* picture,
-                     int16_t attr)
-{
+int16_t show_numeric(int16_t row, int16_t col, const char* text, const char* picture, int16_t attr) {
     return show_numeric_in_window(0, row, col, text, picture, attr);
 }

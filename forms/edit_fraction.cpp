@@ -69,8 +69,8 @@ int16_t enter_fraction(int16_t row, int16_t col, char* fraction, int16_t attr, u
     }
 }
 
-int16_t edit_fraction(int16_t row, int16_t col, char* fraction,
-                      const char* /*fraction_picture*/, int16_t attr, uint16_t flags) {
+int16_t edit_fraction(int16_t row, int16_t col, char* fraction, const char* /*fraction_picture*/,
+                      int16_t attr, uint16_t flags) {
     bool changed = false;
     return enter_fraction(row, col, fraction, attr, flags, 0, &changed);
 }

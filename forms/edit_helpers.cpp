@@ -8,8 +8,7 @@
 
 int16_t insert_mode = 0;
 
-void input_span(const char* text, const char* picture, int16_t* first, int16_t* last,
-                int16_t* cursor) {
+void input_span(const char* text, const char* picture, int16_t* first, int16_t* last, int16_t* cursor) {
     *first = *last = -1;
     for (int16_t i = 0; text[i] != '\0' && picture[i] != '\0'; ++i) {
         if (!is_input_char(picture[i])) continue;
@@ -22,12 +21,12 @@ void input_span(const char* text, const char* picture, int16_t* first, int16_t* 
 int16_t char_fits(int16_t key, int16_t picture_char) {
     if (key & 0x80) return 0;
     switch (picture_char & 0xFF) {
-        case '9': return key >= '0' && key <= '9';
-        case 'X':
-        case 'x': return 1;
-        case 'A':
-        case 'a': return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
-        default: return 0;
+    case '9': return key >= '0' && key <= '9';
+    case 'X':
+    case 'x': return 1;
+    case 'A':
+    case 'a': return (key >= 'A' && key <= 'Z') || (key >= 'a' && key <= 'z');
+    default: return 0;
     }
 }
 
@@ -48,6 +47,6 @@ void pop_digit(char* text, int16_t n) {
 }
 
 bool ends_field_edit(int16_t key) {
-    return key == key_prev_field || key == key_next_field || key == key_prev_page ||
-           key == key_next_page || key == key_escape || key == key_accept || key == KC_ENTER;
+    return key == key_prev_field || key == key_next_field || key == key_prev_page || key == key_next_page ||
+           key == key_escape || key == key_accept || key == KC_ENTER;
 }

@@ -20,22 +20,19 @@ struct NumberEdit {
     bool has_point;
     int16_t entry_point;  // index of the text's decimal point on entry, or -1
     bool first_key;
-    int16_t full;         // from the last show_numeric
-    bool edited;          // the text changed in this visit: auto exit may end it,
-                          // and storing takes it
+    int16_t full;  // from the last show_numeric
+    bool edited;   // the text changed in this visit: auto exit may end it,
+                   // and storing takes it
 };
 
 bool is_point_key(int16_t key) { return key == decimal_point || key == key_keypad_point; }
 bool is_sign(char c) { return c == '-' || c == '+'; }
 
 void split(NumberEdit& e) {
-    e.has_point = split_numeric(e.text, e.picture, &e.text_point, &e.picture_point,
-                                &e.sign_allowed) != 0;
+    e.has_point = split_numeric(e.text, e.picture, &e.text_point, &e.picture_point, &e.sign_allowed) != 0;
 }
 
-void cursor_to_units(const NumberEdit& e) {
-    set_cursor(e.field->row, e.field->col + e.picture_point - 1);
-}
+void cursor_to_units(const NumberEdit& e) { set_cursor(e.field->row, e.field->col + e.picture_point - 1); }
 
 void redraw(NumberEdit& e) {
     const Field* f = e.field;
@@ -54,8 +51,8 @@ int16_t fraction_col(const NumberEdit& e) { return e.field->col + e.picture_poin
 int16_t run_fraction(NumberEdit& e, int16_t first_key = 0) {
     const Field* f = e.field;
     bool changed = false;
-    const int16_t key = enter_fraction(f->row, fraction_col(e), fraction_of(e), f->cur_attr,
-                                       f->flags, first_key, &changed);
+    const int16_t key =
+        enter_fraction(f->row, fraction_col(e), fraction_of(e), f->cur_attr, f->flags, first_key, &changed);
     if (changed) e.edited = true;
     return key;
 }

@@ -14,9 +14,9 @@ struct TextEdit {
     char* text;
     const char* picture;
     int16_t first, last, cursor;
-    int16_t scroll;      // index of the first character shown
-    bool first_key;      // no editing or movement key yet
-    bool end_flag;       // clear once the last input position has been typed
+    int16_t scroll;  // index of the first character shown
+    bool first_key;  // no editing or movement key yet
+    bool end_flag;   // clear once the last input position has been typed
 };
 
 bool may_change(const TextEdit& e) {
@@ -35,20 +35,21 @@ void scroll_to(TextEdit& e, int16_t offset) {
 
 void show_cursor(TextEdit& e) {
     const int16_t width = e.field->display_width;
-    if (e.cursor >= 0 && width > 0 && e.cursor > e.scroll + width - 1)
-        scroll_to(e, e.cursor - width + 1);
+    if (e.cursor >= 0 && width > 0 && e.cursor > e.scroll + width - 1) scroll_to(e, e.cursor - width + 1);
     const int16_t at = e.cursor < 0 ? 0 : e.cursor - e.scroll;
     set_cursor(e.field->row, e.field->col + at);
 }
 
 // Both expect a neighbouring input position to exist (cursor inside first..last).
 int16_t next_input(const TextEdit& e, int16_t i) {
-    do ++i; while (i < e.last && !is_input_char(e.picture[i]));
+    do ++i;
+    while (i < e.last && !is_input_char(e.picture[i]));
     return i;
 }
 
 int16_t prev_input(const TextEdit& e, int16_t i) {
-    do --i; while (i > e.first && !is_input_char(e.picture[i]));
+    do --i;
+    while (i > e.first && !is_input_char(e.picture[i]));
     return i;
 }
 
@@ -131,8 +132,10 @@ void put_typed(TextEdit& e, char c) {
         const int16_t end = run_end(e);
         for (int16_t i = end; i > e.cursor; --i) e.text[i] = e.text[i - 1];
         e.text[e.cursor] = c;
-        if (end > e.cursor) ++e.cursor;
-        else if (e.cursor < e.last) e.cursor = next_input(e, e.cursor);
+        if (end > e.cursor)
+            ++e.cursor;
+        else if (e.cursor < e.last)
+            e.cursor = next_input(e, e.cursor);
     }
     draw_stretch(e);
     show_cursor(e);
@@ -187,8 +190,10 @@ int16_t edit_text(Form* /*form*/, Field* field, int16_t start) {
         } else if (key == key_backspace) {
             rub_out(e);
         } else if (key == key_delete) {
-            if (may_change(e)) delete_in_run(e);
-            else beep();
+            if (may_change(e))
+                delete_in_run(e);
+            else
+                beep();
         } else if (key == key_insert) {
             insert_mode = insert_mode ? 0 : 1;
         } else if (key >= 32 && key <= 127) {

@@ -23,8 +23,8 @@ int16_t edit_numeric(Form* form, Field* field);
 /// Digit entry after the point, left to right. `fraction` points just behind
 /// the edit text's decimal point; the picture argument is not used. Returns
 /// the ending key (see ends_fraction).
-int16_t edit_fraction(int16_t row, int16_t col, char* fraction,
-                      const char* fraction_picture, int16_t attr, uint16_t flags);
+int16_t edit_fraction(int16_t row, int16_t col, char* fraction, const char* fraction_picture, int16_t attr,
+                      uint16_t flags);
 /// As edit_fraction, taking first_key (when not 0) before reading any, and
 /// setting *changed once a key went into the fraction.
 int16_t enter_fraction(int16_t row, int16_t col, char* fraction, int16_t attr, uint16_t flags,
@@ -35,8 +35,7 @@ bool ends_fraction(int16_t key);
 
 /// First and last input positions over the shorter of text and picture; the
 /// cursor starts on the first. All three are -1 when there is none.
-void input_span(const char* text, const char* picture, int16_t* first, int16_t* last,
-                int16_t* cursor);
+void input_span(const char* text, const char* picture, int16_t* first, int16_t* last, int16_t* cursor);
 /// 1 when the key may go into a position of this picture character: '9' a
 /// digit, 'A' or 'a' a letter, 'X' or 'x' anything; never a code with bit 0x80.
 int16_t char_fits(int16_t key, int16_t picture_char);

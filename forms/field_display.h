@@ -28,8 +28,8 @@ int16_t show_field(Field* field, int16_t window, int16_t attr, int16_t start);
 /// Writes `count` characters of the text from `start` at (row, col) of the
 /// window (0: of the output), leaving the cursor where it was; a start past
 /// the end writes nothing.
-void show_field_text(int16_t window, int16_t row, int16_t col, const char* text,
-                     int16_t start, int16_t count, int16_t attr);
+void show_field_text(int16_t window, int16_t row, int16_t col, const char* text, int16_t start, int16_t count,
+                     int16_t attr);
 
 /// Blanks a numeric edit text, keeping a point where the picture has one, at
 /// the same distance from the end.
@@ -37,8 +37,8 @@ void blank_numeric_text(char* text, const char* picture);
 /// Finds the decimal points of text and picture (their lengths when there is
 /// none) and blanks a '-' the picture does not allow. Returns 1 when the
 /// picture has a decimal point.
-int16_t split_numeric(char* text, const char* picture, int16_t* text_point,
-                      int16_t* picture_point, int16_t* sign_allowed);
+int16_t split_numeric(char* text, const char* picture, int16_t* text_point, int16_t* picture_point,
+                      int16_t* sign_allowed);
 /// Writes the edit text through the numeric picture into `out`, one longer
 /// than the picture: digits and sign right-aligned in the digit positions
 /// ('#', '-', currency_sign, '*'), literals such as ',' only between digits,
@@ -51,5 +51,4 @@ int16_t show_numeric_in_window(int16_t window, int16_t row, int16_t col, const c
                                const char* picture, int16_t attr);
 /// Writes the edit text through its picture at (row, col) of the output;
 /// returns format_numeric's result.
-int16_t show_numeric(int16_t row, int16_t col, const char* text, const char* picture,
-                     int16_t attr);
+int16_t show_numeric(int16_t row, int16_t col, const char* text, const char* picture, int16_t attr);

@@ -21,13 +21,13 @@ constexpr int16_t FIELD_MAGIC = 105;         ///< Field::magic of a field record
 constexpr int16_t CHOICE_ITEM_MAGIC = 4692;  ///< ChoiceItem::magic of a choice item
 
 // Field flags.
-constexpr uint16_t FF_ACCESS = 0x007F;          ///< access digits: tens edit, units show (see access_allows)
-constexpr uint16_t FF_CLEAR_ON_TYPE = 0x0080;   ///< the first key that goes into the field blanks it first
-constexpr uint16_t FF_AUTO_EXIT = 0x0100;       ///< the field ends as with Enter once its last position is typed
-constexpr uint16_t FF_CHOICE_ONLY = 0x0200;     ///< a choice field takes picks only, never typed text
-constexpr uint16_t FF_TEXT = 0x0800;            ///< variable is a NUL-terminated string
-constexpr uint16_t FF_INT = 0x1000;             ///< variable is an int16_t
-constexpr uint16_t FF_DOUBLE = 0x2000;          ///< variable is a double
+constexpr uint16_t FF_ACCESS = 0x007F;         ///< access digits: tens edit, units show (see access_allows)
+constexpr uint16_t FF_CLEAR_ON_TYPE = 0x0080;  ///< the first key that goes into the field blanks it first
+constexpr uint16_t FF_AUTO_EXIT = 0x0100;    ///< the field ends as with Enter once its last position is typed
+constexpr uint16_t FF_CHOICE_ONLY = 0x0200;  ///< a choice field takes picks only, never typed text
+constexpr uint16_t FF_TEXT = 0x0800;         ///< variable is a NUL-terminated string
+constexpr uint16_t FF_INT = 0x1000;          ///< variable is an int16_t
+constexpr uint16_t FF_DOUBLE = 0x2000;       ///< variable is a double
 
 // Modes of access_allows: the tens digit governs editing, the units digit seeing.
 constexpr int16_t ACCESS_EDIT = 1;  ///< access_allows mode: may the field be edited
@@ -70,32 +70,32 @@ struct Form {
 
 /// A field: where it is shown, the variable it is bound to and its edit text.
 struct Field {
-    Field* next;                ///< the next field in definition order
-    Field* nav_prev;            ///< where key_prev_field goes; set by link_fields
-    Field* nav_next;            ///< where Enter and key_next_field go; set by link_fields
-    int16_t magic;              ///< FIELD_MAGIC
-    int16_t row;                ///< place in its window, or on the screen
-    int16_t col;                ///< place in its window, or on the screen
-    void* variable;             ///< char[], int16_t or double, owned by the program
-    const char* picture;        ///< as given by the caller; may be null or empty
-    const char* message;        ///< shown on the message line while the field is read; null: none
-    void* help;                 ///< help_context while the field is read; null: the outer one
-    FieldValidateFn validate;   ///< null accepts every text
-    int16_t active_attr;        ///< while edited; USE_DEFAULT: the window's
-    int16_t inactive_attr;      ///< otherwise; USE_DEFAULT: the window's
-    int16_t width_limit;        ///< columns a text field shows at most (it scrolls); USE_DEFAULT: no limit
-    uint16_t flags;             ///< FF_ bits
-    ChoiceItem* choices;        ///< pick list offered before editing; null: none; not owned
-    FieldHookFn on_enter;       ///< called before the field is read; null: none
-    FieldHookFn on_leave;       ///< called after; null: none
+    Field* next;               ///< the next field in definition order
+    Field* nav_prev;           ///< where key_prev_field goes; set by link_fields
+    Field* nav_next;           ///< where Enter and key_next_field go; set by link_fields
+    int16_t magic;             ///< FIELD_MAGIC
+    int16_t row;               ///< place in its window, or on the screen
+    int16_t col;               ///< place in its window, or on the screen
+    void* variable;            ///< char[], int16_t or double, owned by the program
+    const char* picture;       ///< as given by the caller; may be null or empty
+    const char* message;       ///< shown on the message line while the field is read; null: none
+    void* help;                ///< help_context while the field is read; null: the outer one
+    FieldValidateFn validate;  ///< null accepts every text
+    int16_t active_attr;       ///< while edited; USE_DEFAULT: the window's
+    int16_t inactive_attr;     ///< otherwise; USE_DEFAULT: the window's
+    int16_t width_limit;       ///< columns a text field shows at most (it scrolls); USE_DEFAULT: no limit
+    uint16_t flags;            ///< FF_ bits
+    ChoiceItem* choices;       ///< pick list offered before editing; null: none; not owned
+    FieldHookFn on_enter;      ///< called before the field is read; null: none
+    FieldHookFn on_leave;      ///< called after; null: none
     /// `picture` when it is present, else a picture the library made and the
     /// field owns (release it only when `picture` is null or empty).
     const char* work_picture;
-    char* text;                 ///< the edit text, owned; length fixed at definition
-    int16_t cur_attr;           ///< the attribute it is drawn in now
-    int16_t numeric;            ///< 1 when the picture has '#': shown and edited as a number
-    int16_t display_width;      ///< columns a text field shows (99 for a numeric one)
-    int16_t window;             ///< the window it belongs to; 0: the screen
+    char* text;             ///< the edit text, owned; length fixed at definition
+    int16_t cur_attr;       ///< the attribute it is drawn in now
+    int16_t numeric;        ///< 1 when the picture has '#': shown and edited as a number
+    int16_t display_width;  ///< columns a text field shows (99 for a numeric one)
+    int16_t window;         ///< the window it belongs to; 0: the screen
     /// 1 while storing leaves the variable alone: the edit text could not hold
     /// the variable's exact value and has not been edited since.
     int16_t keeps_variable;
@@ -103,18 +103,18 @@ struct Field {
 
 /// One entry of a choice list, a doubly linked list.
 struct ChoiceItem {
-    int16_t magic;              ///< CHOICE_ITEM_MAGIC
-    ChoiceItem* next;           ///< null at the end
-    ChoiceItem* prev;           ///< null at the start
-    const char* name;           ///< what the pick list shows; the caller's string, neither copied nor owned
-    const char* code;           ///< what a pick puts into the field; the caller's string too
+    int16_t magic;     ///< CHOICE_ITEM_MAGIC
+    ChoiceItem* next;  ///< null at the end
+    ChoiceItem* prev;  ///< null at the start
+    const char* name;  ///< what the pick list shows; the caller's string, neither copied nor owned
+    const char* code;  ///< what a pick puts into the field; the caller's string too
 };
 
 /// The form the definers without a form argument fill; made by the first of
 /// them, read and emptied by read_fields.
 extern Form* default_form;
-extern uint16_t default_field_flags;    ///< flags of the definers that take none; initially FF_TEXT
-extern int16_t access_level;            ///< the user's access digits, as FF_ACCESS; initially 0
+extern uint16_t default_field_flags;  ///< flags of the definers that take none; initially FF_TEXT
+extern int16_t access_level;          ///< the user's access digits, as FF_ACCESS; initially 0
 
 /// Window output is in use when a window is open and output is not direct;
 /// otherwise fields sit at screen coordinates.
@@ -131,27 +131,23 @@ Field* new_field();
 /// 0; -1 with last_error 2 (not a form) or 1 (out of memory), or for a numeric
 /// variable without picture that is neither FF_INT nor FF_DOUBLE. A field that
 /// fails is not linked: the form stays as it was.
-int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col,
-                             void* variable, const char* picture,
-                             FieldValidateFn validate, const char* message, void* help,
-                             int16_t active_attr, int16_t inactive_attr,
-                             int16_t width_limit, uint16_t flags, ChoiceItem* choices,
-                             FieldHookFn on_enter, FieldHookFn on_leave);
+int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+                             const char* picture, FieldValidateFn validate, const char* message, void* help,
+                             int16_t active_attr, int16_t inactive_attr, int16_t width_limit, uint16_t flags,
+                             ChoiceItem* choices, FieldHookFn on_enter, FieldHookFn on_leave);
 /// define_form_field_ex without width limit, choices or hooks, with default_field_flags.
-int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col,
-                          void* variable, const char* picture,
-                          FieldValidateFn validate, const char* message, void* help,
+int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+                          const char* picture, FieldValidateFn validate, const char* message, void* help,
                           int16_t active_attr, int16_t inactive_attr);
 /// define_form_field_ex on the default form in the default window, without hooks.
 int16_t define_field_ex(int16_t row, int16_t col, void* variable, const char* picture,
-                        FieldValidateFn validate, const char* message, void* help,
-                        int16_t active_attr, int16_t inactive_attr,
-                        int16_t width_limit, uint16_t flags, ChoiceItem* choices);
+                        FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
+                        int16_t inactive_attr, int16_t width_limit, uint16_t flags, ChoiceItem* choices);
 /// A field of the default form with a validation function, message, help and
 /// attributes, and default_field_flags.
 int16_t define_field_hooked(int16_t row, int16_t col, void* variable, const char* picture,
-                            FieldValidateFn validate, const char* message, void* help,
-                            int16_t active_attr, int16_t inactive_attr);
+                            FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
+                            int16_t inactive_attr);
 /// A field of the default form: a variable through a picture, default_field_flags.
 int16_t define_field(int16_t row, int16_t col, void* variable, const char* picture);
 /// A field of the default form with a choice list, width limit and flags.
@@ -160,8 +156,8 @@ int16_t define_choice_field(int16_t row, int16_t col, void* variable, const char
 /// define_field at the output cursor.
 int16_t define_field_here(void* variable, const char* picture);
 /// Prints the label at (row, col) and defines the field just after it.
-int16_t define_labelled_field(int16_t row, int16_t col, const char* label,
-                              void* variable, const char* picture);
+int16_t define_labelled_field(int16_t row, int16_t col, const char* label, void* variable,
+                              const char* picture);
 
 /// A choice list from (name, code) pairs ending with a null name; the strings
 /// are kept, not copied. Returns the first item (for a pick list, its header),

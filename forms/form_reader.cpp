@@ -25,8 +25,7 @@ Field* previous_window_start(Field* field) {
         return field;
     }
     Field* before = start->nav_prev;
-    while (before->nav_prev && before->nav_prev->window == start->nav_prev->window)
-        before = before->nav_prev;
+    while (before->nav_prev && before->nav_prev->window == start->nav_prev->window) before = before->nav_prev;
     return before;
 }
 
@@ -161,9 +160,9 @@ int16_t release_fields(Form* form) {
 int16_t read_at_cursor(char* text, const char* picture) {
     Form* form = new_form(nullptr);
     if (!form) return -1;
-    if (define_form_field_ex(form, USE_DEFAULT, screen_row, screen_col, text, picture, nullptr,
-                             nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
-                             default_field_flags, nullptr, nullptr, nullptr) != 0) {
+    if (define_form_field_ex(form, USE_DEFAULT, screen_row, screen_col, text, picture, nullptr, nullptr,
+                             nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, default_field_flags, nullptr,
+                             nullptr, nullptr) != 0) {
         lib_free(form);
         return -1;
     }

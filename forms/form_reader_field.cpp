@@ -27,8 +27,8 @@ void draw(const Field* field) {
     if (field->numeric)
         show_numeric(field->row, field->col, field->text, field->work_picture, field->cur_attr);
     else
-        show_field_text(field->window, field->row, field->col, field->text, 0,
-                        field->display_width, field->cur_attr);
+        show_field_text(field->window, field->row, field->col, field->text, 0, field->display_width,
+                        field->cur_attr);
 }
 
 int16_t edit(Form* form, Field* field) {
@@ -85,9 +85,12 @@ int16_t show_message(const char* text, int16_t attr) {
     if (record) {
         const int16_t fill = record->fill_char;
         const int16_t blank_attr = record->clear_attr;
-        if (!text) set_window_cursor(window, message_row, message_col);
-        else if (attr == -1) window_print_at(window, message_row, message_col, text);
-        else window_print_at_attr(window, message_row, message_col, text, attr);
+        if (!text)
+            set_window_cursor(window, message_row, message_col);
+        else if (attr == -1)
+            window_print_at(window, message_row, message_col, text);
+        else
+            window_print_at_attr(window, message_row, message_col, text, attr);
         for (int16_t i = length; i < message_length; ++i) window_put_char(window, fill, blank_attr);
     }
     message_length = length;

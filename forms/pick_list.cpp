@@ -24,12 +24,12 @@ namespace {
 struct Popup {
     ChoiceItem* list;
     int16_t window;
-    int16_t count;       // entries, not counting the header item
-    int16_t width;       // interior width
-    int16_t page;        // rows shown at once
+    int16_t count;  // entries, not counting the header item
+    int16_t width;  // interior width
+    int16_t page;   // rows shown at once
     int16_t highlight, normal;
-    bool wraps;          // a one-line popup steps round from one end to the other
-    int16_t current;     // 1-based entry number
+    bool wraps;       // a one-line popup steps round from one end to the other
+    int16_t current;  // 1-based entry number
 };
 
 ChoiceItem* entry(ChoiceItem* list, int16_t number) {
@@ -80,21 +80,31 @@ int16_t run_keys(Popup& p, ChoiceItem** picked) {
         if (is_mouse_key(key)) {
             if (follow_mouse(p, key, picked)) return p.current;
         } else if (key == key_list_prev) {
-            if (p.current > 1) move_to(p, p.current - 1, picked);
-            else if (p.wraps) move_to(p, p.count, picked);
-            else beep();
+            if (p.current > 1)
+                move_to(p, p.current - 1, picked);
+            else if (p.wraps)
+                move_to(p, p.count, picked);
+            else
+                beep();
         } else if (key == key_list_next) {
-            if (p.current < p.count) move_to(p, p.current + 1, picked);
-            else if (p.wraps) move_to(p, 1, picked);
-            else beep();
+            if (p.current < p.count)
+                move_to(p, p.current + 1, picked);
+            else if (p.wraps)
+                move_to(p, 1, picked);
+            else
+                beep();
         } else if (key == KC_ENTER) {
             return p.current;
         } else if (key == key_list_page_down) {
-            if (p.current == p.count) beep();
-            else move_to(p, std::min<int16_t>(p.current + p.page, p.count), picked);
+            if (p.current == p.count)
+                beep();
+            else
+                move_to(p, std::min<int16_t>(p.current + p.page, p.count), picked);
         } else if (key == key_list_page_up) {
-            if (p.current == 1) beep();
-            else move_to(p, std::max<int16_t>(p.current - p.page, 1), picked);
+            if (p.current == 1)
+                beep();
+            else
+                move_to(p, std::max<int16_t>(p.current - p.page, 1), picked);
         } else if (key == key_prev_field) {
             return PICK_PREV_FIELD;
         } else if (key == key_next_field) {
@@ -144,16 +154,22 @@ int16_t pick_from_list_at(ChoiceItem* list, const ChoiceItem* start, ChoiceItem*
     const int d = b ? 1 : -1;
     // A list too long or too wide for the screen gives corners the window
     // table refuses, as does a table without a free window.
-    const int16_t window = create_window_ex(top, left, top + visible + d, left + width + d,
-                                            header.title, flags, count, 0);
+    const int16_t window =
+        create_window_ex(top, left, top + visible + d, left + width + d, header.title, flags, count, 0);
     if (window < 0) return refuse(picked);
 
     ChoiceItem* item = list->next;
     for (int16_t row = 0; item; item = item->next, ++row) window_print_at(window, row, 0, item->name);
     const WindowRecord* record = get_window_record(window);
-    Popup p{list, window, static_cast<int16_t>(count), static_cast<int16_t>(width),
-            window_interior_rows(window), record->active_field_attr, record->text_attr,
-            b == 0, static_cast<int16_t>(initial)};
+    Popup p{list,
+            window,
+            static_cast<int16_t>(count),
+            static_cast<int16_t>(width),
+            window_interior_rows(window),
+            record->active_field_attr,
+            record->text_attr,
+            b == 0,
+            static_cast<int16_t>(initial)};
     *picked = entry(list, p.current);
     show_window(window);
     const int16_t result = run_keys(p, picked);
@@ -165,8 +181,7 @@ ListHeader read_list_header(const char* header) {
     int numbers[4] = {0, 0, 999, 1};  // what a header that gives fewer numbers gets
     std::sscanf(header, "%d %d %d %d ", &numbers[0], &numbers[1], &numbers[2], &numbers[3]);
     const char* title = header;
-    while (*title != '\0' && !((*title >= 'A' && *title <= 'Z') || (*title >= 'a' && *title <= 'z')))
-        ++title;
+    while (*title != '\0' && !((*title >= 'A' && *title <= 'Z') || (*title >= 'a' && *title <= 'z'))) ++title;
     return ListHeader{static_cast<int16_t>(numbers[0]), static_cast<int16_t>(numbers[1]),
                       static_cast<int16_t>(numbers[2]), static_cast<int16_t>(numbers[3]), title};
 }

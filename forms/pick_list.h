@@ -7,12 +7,12 @@
 #include "forms/fields.h"
 
 // Results of pick_from_list besides the 1-based number of the picked entry.
-constexpr int16_t PICK_ESCAPE = 0;      ///< key_escape
-constexpr int16_t PICK_PREV_FIELD = -1; ///< key_prev_field
-constexpr int16_t PICK_NEXT_FIELD = -2; ///< key_next_field
-constexpr int16_t PICK_TYPED = -3;      ///< a character key, given back with push_key
-constexpr int16_t PICK_ACCEPT = -4;     ///< key_accept, when pick_accept_ends_form is set
-constexpr int16_t PICK_NO_POPUP = -5;   ///< no usable list, or no room for the popup: beeped
+constexpr int16_t PICK_ESCAPE = 0;       ///< key_escape
+constexpr int16_t PICK_PREV_FIELD = -1;  ///< key_prev_field
+constexpr int16_t PICK_NEXT_FIELD = -2;  ///< key_next_field
+constexpr int16_t PICK_TYPED = -3;       ///< a character key, given back with push_key
+constexpr int16_t PICK_ACCEPT = -4;      ///< key_accept, when pick_accept_ends_form is set
+constexpr int16_t PICK_NO_POPUP = -5;    ///< no usable list, or no room for the popup: beeped
 
 /// Non-zero: key_accept in the popup ends it with PICK_ACCEPT, so that a choice
 /// field can end the whole form like any other field. Zero (the initial value):
@@ -21,11 +21,11 @@ extern int16_t pick_accept_ends_form;
 
 /// The first item's name: `"%d %d %d %d "` numbers, then the title.
 struct ListHeader {
-    int16_t top;            ///< top row of the popup; 0 when not given
-    int16_t left;           ///< left column of the popup; 0
-    int16_t max_visible;    ///< entries shown at once; 999; 1 gives a one-line popup without border
-    int16_t initial;        ///< 1-based entry highlighted first; 1
-    const char* title;      ///< from the first letter on; "" when there is none
+    int16_t top;          ///< top row of the popup; 0 when not given
+    int16_t left;         ///< left column of the popup; 0
+    int16_t max_visible;  ///< entries shown at once; 999; 1 gives a one-line popup without border
+    int16_t initial;      ///< 1-based entry highlighted first; 1
+    const char* title;    ///< from the first letter on; "" when there is none
 };
 /// Reads a header; numbers not given keep the values above.
 ListHeader read_list_header(const char* header);

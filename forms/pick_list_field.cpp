@@ -86,10 +86,14 @@ bool pick_field_choice(Field* field, int16_t* key) {
             while (key_waiting()) get_key_with_mouse();
             continue;
         }
-        if (result == PICK_PREV_FIELD) *key = key_prev_field;
-        else if (result == PICK_NEXT_FIELD) *key = key_next_field;
-        else if (result == PICK_ESCAPE) *key = KC_ESC;
-        else *key = key_accept;  // PICK_ACCEPT
+        if (result == PICK_PREV_FIELD)
+            *key = key_prev_field;
+        else if (result == PICK_NEXT_FIELD)
+            *key = key_next_field;
+        else if (result == PICK_ESCAPE)
+            *key = KC_ESC;
+        else
+            *key = key_accept;  // PICK_ACCEPT
         return true;
     }
 }

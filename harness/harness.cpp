@@ -47,7 +47,8 @@ bool locale_is_utf8(const std::vector<std::string>& env) {
         for (const std::string& entry : env) {
             if (entry.rfind(variable, 0) != 0 || entry.size() == std::strlen(variable)) continue;
             std::string value = entry.substr(std::strlen(variable));
-            std::transform(value.begin(), value.end(), value.begin(), [](unsigned char c) { return std::tolower(c); });
+            std::transform(value.begin(), value.end(), value.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
             return value.find("utf-8") != std::string::npos || value.find("utf8") != std::string::npos;
         }
     }
@@ -183,7 +184,8 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
     pid_ = forkpty(&master_, nullptr, nullptr, &size);
     if (pid_ == 0) {
         if (options.address_space_kb > 0) {
-            const rlimit limit = {rlim_t(options.address_space_kb) * 1024, rlim_t(options.address_space_kb) * 1024};
+            const rlimit limit = {rlim_t(options.address_space_kb) * 1024,
+                                  rlim_t(options.address_space_kb) * 1024};
             setrlimit(RLIMIT_AS, &limit);
         }
         const auto redirect = [](int fd, const std::string& name) {
@@ -191,7 +193,8 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
             const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             return file >= 0 && dup2(file, fd) == fd && close(file) == 0;
         };
-        if (chdir(working_dir_.c_str()) == 0 && redirect(1, options.stdout_file) && redirect(2, options.stderr_file))
+        if (chdir(working_dir_.c_str()) == 0 && redirect(1, options.stdout_file) &&
+            redirect(2, options.stderr_file))
             execve(program.c_str(), argv.data(), envp.data());
         std::fprintf(stderr, "cannot start %s: %s\n", program.c_str(), std::strerror(errno));
         _exit(127);
@@ -297,9 +300,7 @@ bool TerminalSession::reap(bool block) {
     return true;
 }
 
-bool TerminalSession::running() {
-    return pid_ > 0 && !reap(false);
-}
+bool TerminalSession::running() { return pid_ > 0 && !reap(false); }
 
 bool TerminalSession::sample(ProcessSample& out) const {
     if (pid_ <= 0 || exited_) return false;
@@ -328,33 +329,28 @@ bool TerminalSession::waiting_on_input(const ProcessSample& s) const {
     for (auto& a : arg) in >> std::hex >> a;
     auto as_int = [](unsigned long long v) { return int32_t(uint32_t(v)); };
     switch (number) {
-        case SYS_read:
-        case SYS_readv: {
-            char link[256];
-            std::string fd = "/proc/" + std::to_string(pid_) + "/fd/" + std::to_string(arg[0]);
-            ssize_t n = readlink(fd.c_str(), link, sizeof link - 1);
-            if (n <= 0) return false;
-            std::string target(link, size_t(n));
-            return target == slave_name_ || target == "/dev/tty";
-        }
+    case SYS_read:
+    case SYS_readv: {
+        char link[256];
+        std::string fd = "/proc/" + std::to_string(pid_) + "/fd/" + std::to_string(arg[0]);
+        ssize_t n = readlink(fd.c_str(), link, sizeof link - 1);
+        if (n <= 0) return false;
+        std::string target(link, size_t(n));
+        return target == slave_name_ || target == "/dev/tty";
+    }
 #ifdef SYS_poll
-        case SYS_poll:
-            return as_int(arg[2]) < 0;
+    case SYS_poll: return as_int(arg[2]) < 0;
 #endif
-        case SYS_ppoll:
-            return arg[2] == 0;
+    case SYS_ppoll: return arg[2] == 0;
 #ifdef SYS_select
-        case SYS_select:
+    case SYS_select:
 #endif
-        case SYS_pselect6:
-            return arg[4] == 0;
+    case SYS_pselect6: return arg[4] == 0;
 #ifdef SYS_epoll_wait
-        case SYS_epoll_wait:
+    case SYS_epoll_wait:
 #endif
-        case SYS_epoll_pwait:
-            return as_int(arg[3]) < 0;
-        default:
-            return false;
+    case SYS_epoll_pwait: return as_int(arg[3]) < 0;
+    default: return false;
     }
 }
 
@@ -400,21 +396,13 @@ long TerminalSession::peak_memory_kb() const {
 
 // --- Waiting ------------------------------------------------------------------
 
-long long TerminalSession::deadline() const {
-    return now_ms() + deadline_ms_;
-}
+long long TerminalSession::deadline() const { return now_ms() + deadline_ms_; }
 
-bool TerminalSession::past(long long deadline) const {
-    return now_ms() > deadline;
-}
+bool TerminalSession::past(long long deadline) const { return now_ms() > deadline; }
 
-void TerminalSession::fail(const std::string& why) {
-    failure_ = why;
-}
+void TerminalSession::fail(const std::string& why) { failure_ = why; }
 
-std::string TerminalSession::failure() const {
-    return failure_ + "\n" + dump();
-}
+std::string TerminalSession::failure() const { return failure_ + "\n" + dump(); }
 
 bool TerminalSession::wait_idle() {
     long long end = deadline();
@@ -474,13 +462,9 @@ bool TerminalSession::wait_exit() {
 
 // --- Keys -----------------------------------------------------------------------
 
-void TerminalSession::send_key(VTermKey key, VTermModifier mod) {
-    vterm_keyboard_key(vt_, key, mod);
-}
+void TerminalSession::send_key(VTermKey key, VTermModifier mod) { vterm_keyboard_key(vt_, key, mod); }
 
-void TerminalSession::send_char(char32_t ch, VTermModifier mod) {
-    vterm_keyboard_unichar(vt_, ch, mod);
-}
+void TerminalSession::send_char(char32_t ch, VTermModifier mod) { vterm_keyboard_unichar(vt_, ch, mod); }
 
 void TerminalSession::mouse_button(int row, int col, int button, bool pressed) {
     vterm_mouse_move(vt_, row, col, VTERM_MOD_NONE);

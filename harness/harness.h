@@ -177,13 +177,13 @@ private:
 // A working directory that outlives the sessions run in it, for runs of
 // programs one after another; removed with everything in it at the end.
 class SharedDir {
-  public:
+public:
     SharedDir();
     ~SharedDir();
     SharedDir(const SharedDir&) = delete;
     SharedDir& operator=(const SharedDir&) = delete;
     const std::string& path() const { return path_; }
 
-  private:
+private:
     std::string path_;
 };

@@ -12,7 +12,8 @@ const std::string LINE_END = "\r\n";
 std::vector<std::string> lines_of(const std::string& list) {
     std::vector<std::string> lines;
     std::size_t start = 0;
-    for (std::size_t end; (end = list.find(LINE_END, start)) != std::string::npos; start = end + LINE_END.size())
+    for (std::size_t end; (end = list.find(LINE_END, start)) != std::string::npos;
+         start = end + LINE_END.size())
         lines.push_back(list.substr(start, end - start));
     lines.push_back(list.substr(start));
     return lines;
@@ -42,8 +43,8 @@ std::string with_codes_at_columns(const std::string& line, const char* const cod
 }
 
 // Each run of blanks between `start` and the next non-blank, replaced by `send`.
-std::string replacing_blank_runs(const std::string& line,
-                                 const std::function<std::string(std::size_t column, std::size_t count)>& send) {
+std::string replacing_blank_runs(
+    const std::string& line, const std::function<std::string(std::size_t column, std::size_t count)>& send) {
     std::string out;
     for (std::size_t i = 0; i < line.size();) {
         if (line[i] != ' ') {
@@ -62,12 +63,14 @@ std::string replacing_blank_runs(const std::string& line,
 
 std::string with_ansi_colours(const std::string& list) {
     static const char* const colours[4] = {"\x1b[1;33m", "\x1b[1;32m", "\x1b[0;36m", "\x1b[0;37m"};
-    return each_line(list, [](const std::string& line) { return with_codes_at_columns(line, colours, "\x1b[0m"); });
+    return each_line(list,
+                     [](const std::string& line) { return with_codes_at_columns(line, colours, "\x1b[0m"); });
 }
 
 std::string with_pcboard_colours(const std::string& list) {
     static const char* const colours[4] = {"@X0E", "@X0a", "@X03", "@X07"};
-    return each_line(list, [](const std::string& line) { return with_codes_at_columns(line, colours, "@X07"); });
+    return each_line(list,
+                     [](const std::string& line) { return with_codes_at_columns(line, colours, "@X07"); });
 }
 
 std::string with_cursor_moves(const std::string& list) {
@@ -93,7 +96,8 @@ std::string with_tabs(const std::string& list) {
 std::string with_more_prompts(const std::string& list, int every) {
     const std::string prompt = "\x1b[1;32mMore? (Y)es, (N)o, (NS)non-stop? ";
     const std::size_t shown = prompt.size() - 7;
-    const std::string by_backspaces = prompt + std::string(shown, '\b') + std::string(shown, ' ') + std::string(shown, '\b');
+    const std::string by_backspaces =
+        prompt + std::string(shown, '\b') + std::string(shown, ' ') + std::string(shown, '\b');
     const std::string by_erase = prompt + "\r\x1b[K";
     std::vector<std::string> lines = lines_of(list);
     for (std::size_t i = every, n = 0; i < lines.size(); i += every, ++n)
@@ -118,7 +122,8 @@ std::string with_box_art(const std::string& list) {
     const std::string rule(38, '\xcd');
     std::string title = "\xfb Nouveaut\x82s CP/M, \x82t\x82 1994";
     title.resize(38, ' ');
-    const std::string frame = "\xc9" + rule + "\xbb" + LINE_END + "\xba" + title + "\xba" + LINE_END + "\xc8" + rule + "\xbc";
+    const std::string frame =
+        "\xc9" + rule + "\xbb" + LINE_END + "\xba" + title + "\xba" + LINE_END + "\xc8" + rule + "\xbc";
     std::string drawn = each_line(list, [](const std::string& line) {
         if (line.empty() || line.find_first_not_of("= ") != std::string::npos) {
             if (line.size() < 10 || line.find_first_not_of('-') != std::string::npos) return line;

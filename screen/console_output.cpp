@@ -27,14 +27,11 @@ void teletype(uint8_t ch) {
         col = 0;  // the C library wrote carriage return and line feed
         ++row;
         break;
-    case '\r':
-        col = 0;
-        break;
+    case '\r': col = 0; break;
     case '\b':
         if (col > 0) --col;
         break;
-    case '\a':
-        break;
+    case '\a': break;
     case '\t':
         do teletype(' ');
         while (platform_cursor_col() % TAB_WIDTH != 0);

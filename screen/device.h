@@ -20,8 +20,8 @@ struct ScreenDevice {
     void (*show)(const uint8_t* cells, int cursor_row, int cursor_col);
     void (*bell)();                          ///< sounds the bell
     void (*pause_microseconds)(long count);  ///< waits about count microseconds
-    uint16_t (*equipment_word)();  ///< INT 11h
-    uint8_t (*ega_info_byte)();    ///< BIOS data byte 0040:0087
+    uint16_t (*equipment_word)();            ///< INT 11h
+    uint8_t (*ega_info_byte)();              ///< BIOS data byte 0040:0087
 
     /// Console characters: an ordinary key, or 0 followed by a PC scan code;
     /// 27 once input is gone. Blocks.

@@ -78,18 +78,16 @@ void draw_outline(const Outline& o, int16_t attr) {
 
 }  // namespace
 
-int16_t drag_outline(int16_t* top, int16_t* left, int16_t* bottom, int16_t* right,
-                     int16_t min_row, int16_t min_col, int16_t max_row, int16_t max_col,
-                     int16_t attr, int16_t border, int16_t max_rows, int16_t max_cols,
-                     int16_t end_key) {
-    const int16_t prompt = create_window_ex(IMAGE_ROWS - 1, 0, IMAGE_ROWS - 1, IMAGE_COLS - 2,
-                                            nullptr, WF_VISIBLE, 0, 0);
+int16_t drag_outline(int16_t* top, int16_t* left, int16_t* bottom, int16_t* right, int16_t min_row,
+                     int16_t min_col, int16_t max_row, int16_t max_col, int16_t attr, int16_t border,
+                     int16_t max_rows, int16_t max_cols, int16_t end_key) {
+    const int16_t prompt =
+        create_window_ex(IMAGE_ROWS - 1, 0, IMAGE_ROWS - 1, IMAGE_COLS - 2, nullptr, WF_VISIBLE, 0, 0);
     if (prompt < 0) return -3;
     const int16_t saved_overlap_check = overlap_check;
     overlap_check = 1;
 
-    const Limits limits{min_row, min_col, max_row, max_col, int16_t(2 * border),
-                        max_rows, max_cols};
+    const Limits limits{min_row, min_col, max_row, max_col, int16_t(2 * border), max_rows, max_cols};
     Outline outline{*top, *left, *bottom, *right};
     bool size_mode = false;
     draw_outline(outline, attr);

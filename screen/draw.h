@@ -12,9 +12,9 @@
 extern uint8_t screen_image[IMAGE_CELLS * CELL_BYTES];
 /// What lies under every window: the screen as the first window found it.
 extern uint8_t background_image[IMAGE_CELLS * CELL_BYTES];
-extern int16_t images_stale;     ///< 1: the next open_window blanks both images first
-extern int16_t display_frozen;   ///< 0; 1 (freeze_display) keeps window changes off the screen
-extern int16_t overlap_check;    ///< 1; 0 lets single-cell output through windows lying above
+extern int16_t images_stale;    ///< 1: the next open_window blanks both images first
+extern int16_t display_frozen;  ///< 0; 1 (freeze_display) keeps window changes off the screen
+extern int16_t overlap_check;   ///< 1; 0 lets single-cell output through windows lying above
 
 /// The border sets by style: vertical, horizontal, the four corners, four
 /// tees and the cross that marks the scroll position.
@@ -47,8 +47,7 @@ void flush_window_up(int16_t window);
 int16_t flush_outline(int16_t top, int16_t left, int16_t bottom, int16_t right);
 /// Draws a single-line frame straight onto the screen, leaving the images
 /// alone; nothing when the rectangle does not lie on the screen.
-void draw_frame_direct(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                       int16_t attr);
+void draw_frame_direct(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t attr);
 /// 1 when no visible window above this one in the stacking order covers the
 /// cell (always 1 while overlap_check is 0), else 0.
 int16_t cell_is_uncovered(int16_t window, int16_t row, int16_t col);

@@ -6,8 +6,13 @@
 
 // Roles of the entries of a border set.
 enum BorderPiece {
-    VERTICAL = 0, HORIZONTAL = 1, TOP_LEFT = 2, TOP_RIGHT = 3,
-    BOTTOM_LEFT = 4, BOTTOM_RIGHT = 5, MARK = 10
+    VERTICAL = 0,
+    HORIZONTAL = 1,
+    TOP_LEFT = 2,
+    TOP_RIGHT = 3,
+    BOTTOM_LEFT = 4,
+    BOTTOM_RIGHT = 5,
+    MARK = 10
 };
 
 const int16_t border_sets[BORDER_SET_COUNT][BORDER_SET_SIZE] = {
@@ -57,8 +62,7 @@ static void draw_title(const WindowRecord& w) {
     int length = int(std::strlen(w.title));
     int n = length < room ? length : room;
     int start = w.left + 1 + (room - n) / 2;
-    for (int i = 0; i < n; ++i)
-        put_image_cell(w.top, start + i, uint8_t(w.title[i]), w.title_attr);
+    for (int i = 0; i < n; ++i) put_image_cell(w.top, start + i, uint8_t(w.title[i]), w.title_attr);
 }
 
 void draw_border(int16_t window, int16_t style) {
@@ -104,11 +108,9 @@ static void write_frame_line(int16_t row, int16_t left, int16_t right, int16_t c
     write_screen_cells(row, left, line, count);
 }
 
-void draw_frame_direct(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                       int16_t attr) {
+void draw_frame_direct(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t attr) {
     // The frame goes straight to video memory, which ends at the screen's edge.
-    if (top < 0 || left < 0 || bottom < top || right < left || bottom >= IMAGE_ROWS ||
-        right >= IMAGE_COLS)
+    if (top < 0 || left < 0 || bottom < top || right < left || bottom >= IMAGE_ROWS || right >= IMAGE_COLS)
         return;
     const int16_t* set = border_sets[1];
     write_frame_line(top, left, right, set[TOP_LEFT], set[TOP_RIGHT], attr);

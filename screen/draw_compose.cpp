@@ -60,8 +60,7 @@ int16_t compose_window(int16_t window) {
     for (int i = 0; i < rows; ++i) {
         const uint8_t* source =
             w->buffer + ((w->origin_row + i) * w->buffer_cols + w->origin_col) * CELL_BYTES;
-        std::memcpy(image_cell(screen_image, w->top + b + i, w->left + b), source,
-                    size_t(cols) * CELL_BYTES);
+        std::memcpy(image_cell(screen_image, w->top + b + i, w->left + b), source, size_t(cols) * CELL_BYTES);
     }
     return 0;
 }
@@ -115,9 +114,7 @@ int16_t cell_is_uncovered(int16_t window, int16_t row, int16_t col) {
     for (++position; position <= stacked_count; ++position) {
         const WindowRecord* above = window_slot(stacking_order[position]);
         if (above == nullptr || !(above->flags & WF_VISIBLE)) continue;
-        if (above->top <= row && row <= above->bottom && above->left <= col &&
-            col <= above->right)
-            return 0;
+        if (above->top <= row && row <= above->bottom && above->left <= col && col <= above->right) return 0;
     }
     return 1;
 }

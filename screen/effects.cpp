@@ -1,5 +1,5 @@
-#include "screen/draw.h"
 #include "screen/effects.h"
+#include "screen/draw.h"
 #include "screen/output.h"
 #include "screen/video.h"
 #include "screen/window.h"
@@ -91,18 +91,15 @@ void diagonal_frames(const WindowRecord& w, bool growing) {
     int32_t delay = effect_delay - 200 * n;
     for (int16_t i = 1; i < n; ++i) {
         if (growing)
-            draw_frame_direct(r.top, r.left, int16_t(r.top + i), int16_t(r.left + 2 * i),
-                              w.border_attr);
+            draw_frame_direct(r.top, r.left, int16_t(r.top + i), int16_t(r.left + 2 * i), w.border_attr);
         else
-            draw_frame_direct(r.top, r.left, int16_t(r.bottom - i), int16_t(r.right - 2 * i),
-                              w.border_attr);
+            draw_frame_direct(r.top, r.left, int16_t(r.bottom - i), int16_t(r.right - 2 * i), w.border_attr);
         busy_wait(delay);
     }
 }
 
 void write_image_row(int16_t image_row, int16_t screen_row_to, const Rect& r) {
-    write_screen_cells(screen_row_to, r.left,
-                       screen_image + (image_row * IMAGE_COLS + r.left) * CELL_BYTES,
+    write_screen_cells(screen_row_to, r.left, screen_image + (image_row * IMAGE_COLS + r.left) * CELL_BYTES,
                        r.width());
 }
 
@@ -134,13 +131,13 @@ void show_with_effect(int16_t window) {
     const WindowRecord* w = window_slot(window);
     if (w == nullptr) return;
     switch (w->flags & WF_EFFECT) {
-        case WF_EFFECT_EXPLODE: explode(outer_rect(*w)); break;
-        case WF_EFFECT_DIAGONAL:
-            diagonal_frames(*w, true);
-            flush_window_down(window);
-            break;
-        case WF_EFFECT_ROLL: roll_down(outer_rect(*w)); break;
-        default: flush_window_down(window); break;
+    case WF_EFFECT_EXPLODE: explode(outer_rect(*w)); break;
+    case WF_EFFECT_DIAGONAL:
+        diagonal_frames(*w, true);
+        flush_window_down(window);
+        break;
+    case WF_EFFECT_ROLL: roll_down(outer_rect(*w)); break;
+    default: flush_window_down(window); break;
     }
 }
 
@@ -148,12 +145,12 @@ void hide_with_effect(int16_t window) {
     const WindowRecord* w = window_slot(window);
     if (w == nullptr) return;
     switch (w->flags & WF_EFFECT) {
-        case WF_EFFECT_EXPLODE: implode(outer_rect(*w)); break;
-        case WF_EFFECT_DIAGONAL:
-            diagonal_frames(*w, false);
-            flush_window_up(window);
-            break;
-        case WF_EFFECT_ROLL: roll_up(outer_rect(*w)); break;
-        default: flush_window_up(window); break;
+    case WF_EFFECT_EXPLODE: implode(outer_rect(*w)); break;
+    case WF_EFFECT_DIAGONAL:
+        diagonal_frames(*w, false);
+        flush_window_up(window);
+        break;
+    case WF_EFFECT_ROLL: roll_up(outer_rect(*w)); break;
+    default: flush_window_up(window); break;
     }
 }

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // Push-back queue: handed out first in, first out, before any typed key.
-constexpr int KEY_QUEUE_SIZE = 99;  ///< codes the push-back queue holds
+constexpr int KEY_QUEUE_SIZE = 99;         ///< codes the push-back queue holds
 extern int16_t key_queue[KEY_QUEUE_SIZE];  ///< the push-back queue, oldest first
 extern int16_t key_queue_count;            ///< codes in key_queue
 
@@ -16,12 +16,12 @@ extern int16_t key_queue_count;            ///< codes in key_queue
 extern int16_t last_key_extended;
 
 // Hooks, all none at start.
-extern void (*idle_hook)();                ///< called while no key is waiting
-extern int16_t (*key_filter)(int16_t key); ///< sees every key first; result 0 swallows the key
-extern void (*help_hook)();                ///< served on help_key while help_context is set
-extern void* help_context;                 ///< what help_hook is to explain; null: no help
-extern int16_t in_help_hook;               ///< 1 while help_hook runs, so help_key does not re-enter it
-extern int16_t moving_window;              ///< 1 while an interactive move runs
+extern void (*idle_hook)();                 ///< called while no key is waiting
+extern int16_t (*key_filter)(int16_t key);  ///< sees every key first; result 0 swallows the key
+extern void (*help_hook)();                 ///< served on help_key while help_context is set
+extern void* help_context;                  ///< what help_hook is to explain; null: no help
+extern int16_t in_help_hook;                ///< 1 while help_hook runs, so help_key does not re-enter it
+extern int16_t moving_window;               ///< 1 while an interactive move runs
 
 // Key settings: the codes the library's navigation and editing compare with.
 extern int16_t key_prev_field;      ///< to the previous field; 328 Up

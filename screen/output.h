@@ -102,5 +102,5 @@ bool output_is_direct();
 void normalise_window_cursor(WindowRecord& window);
 /// The screen cell that shows buffer cell (row, col) of the window; false when
 /// the window's view does not include that cell.
-bool buffer_cell_on_screen(const WindowRecord& window, int16_t row, int16_t col,
-                           int16_t& screen_r, int16_t& screen_c);
+bool buffer_cell_on_screen(const WindowRecord& window, int16_t row, int16_t col, int16_t& screen_r,
+                           int16_t& screen_c);

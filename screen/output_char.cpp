@@ -90,8 +90,7 @@ void split_line(WindowRecord& w) {
         fill_cells(w, from, tail);
         if (has(w, WF_SCROLL)) scroll_buffer_up(w);
         const int32_t room = cell_count(w) - line_start(w);
-        std::memcpy(cell_at(w, line_start(w)), saved.data(),
-                    size_t(tail < room ? tail : room) * CELL_BYTES);
+        std::memcpy(cell_at(w, line_start(w)), saved.data(), size_t(tail < room ? tail : room) * CELL_BYTES);
     } else {
         bool scrolled = false;
         row = next_row(w, scrolled);

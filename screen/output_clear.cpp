@@ -71,8 +71,8 @@ void clear_window_eol(int16_t window, int16_t attr) {
     WindowRecord* w = get_window_record(window);
     if (!w || !w->buffer) return;
     normalise_window_cursor(*w);
-    fill_run(*w, int32_t(w->cursor_row) * w->buffer_cols + w->cursor_col,
-             w->buffer_cols - w->cursor_col, attr < 0 ? w->clear_attr : attr);
+    fill_run(*w, int32_t(w->cursor_row) * w->buffer_cols + w->cursor_col, w->buffer_cols - w->cursor_col,
+             attr < 0 ? w->clear_attr : attr);
     redraw_window(window, *w);
 }
 

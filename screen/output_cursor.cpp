@@ -39,8 +39,8 @@ void normalise_window_cursor(WindowRecord& w) {
     wrap_into(w.cursor_row, w.buffer_rows);
 }
 
-bool buffer_cell_on_screen(const WindowRecord& w, int16_t row, int16_t col,
-                           int16_t& screen_r, int16_t& screen_c) {
+bool buffer_cell_on_screen(const WindowRecord& w, int16_t row, int16_t col, int16_t& screen_r,
+                           int16_t& screen_c) {
     int16_t r = static_cast<int16_t>(row - w.origin_row);
     int16_t c = static_cast<int16_t>(col - w.origin_col);
     if (r < 0 || c < 0 || r >= interior_rows(w) || c >= interior_cols(w)) return false;
@@ -64,8 +64,8 @@ int16_t keep_cursor_visible(int16_t window) {
             w->origin_col = jump > 0 ? jump : 0;
         } else {
             // Composition clamps this to the last full view.
-            w->origin_col = static_cast<int16_t>(width >= 2 ? w->buffer_cols - width + 1
-                                                            : w->buffer_cols - 1);
+            w->origin_col =
+                static_cast<int16_t>(width >= 2 ? w->buffer_cols - width + 1 : w->buffer_cols - 1);
         }
     }
     if (w->cursor_col < w->origin_col)
@@ -88,8 +88,9 @@ void update_cursor(int16_t window) {
     }
     const WindowRecord* current = get_window_record(current_window);
     if (current && (current->flags & WF_CURSOR)) {
-        set_hardware_cursor(current->cursor_row + current->top + border_width(*current) - current->origin_row,
-                            current->cursor_col + current->left + border_width(*current) - current->origin_col);
+        set_hardware_cursor(
+            current->cursor_row + current->top + border_width(*current) - current->origin_row,
+            current->cursor_col + current->left + border_width(*current) - current->origin_col);
     } else {
         hide_cursor();
     }

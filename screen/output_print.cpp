@@ -47,8 +47,7 @@ void print_string_attr(const char* text, int16_t attr) {
         return;
     }
     put_string(current_window, text, attr);
-    if (const WindowRecord* w = get_window_record(current_window))
-        set_cursor(w->cursor_row, w->cursor_col);
+    if (const WindowRecord* w = get_window_record(current_window)) set_cursor(w->cursor_row, w->cursor_col);
 }
 
 void put_char_attr(int16_t code, int16_t attr) {

@@ -19,8 +19,8 @@ const ScreenDevice& platform_device();
 /// 25 x 80 cells, 2 bytes each (character, attribute), row-major, 4000 bytes.
 /// Both video segments (0xB800 and 0xB000) address this same memory.
 uint8_t* video_memory();
-uint16_t platform_equipment_word();      ///< INT 11h
-uint8_t platform_ega_info_byte();        ///< BIOS data byte 0040:0087
+uint16_t platform_equipment_word();           ///< INT 11h
+uint8_t platform_ega_info_byte();             ///< BIOS data byte 0040:0087
 uint8_t platform_read_status_port(int port);  ///< bit 0 toggles, as retrace does
 void platform_set_cursor(int row, int col);   ///< INT 10h 02h; off-screen hides
 int platform_cursor_row();                    ///< INT 10h 03h
@@ -31,7 +31,7 @@ void platform_scroll_up(int top, int left, int bottom, int right, int lines, int
 /// INT 10h 07h, clipped to the screen; lines 0 (or the height) blanks it all. @{
 void platform_scroll_down(int top, int left, int bottom, int right, int lines, int attr);
 /// @}
-void platform_bell();                    ///< character 7 through DOS output
+void platform_bell();  ///< character 7 through DOS output
 
 /// Brings the real screen up to date with video memory. Cheap when nothing
 /// changed; the terminal device sends only changed cells.

@@ -17,24 +17,22 @@ int16_t last_error = 0;
 // retrace-synchronised copy.
 static void apply_adapter(int16_t adapter) {
     switch (adapter) {
-        case ADAPTER_COLOUR:
-            vio_mode = VIO_SYNCED;
-            screen_segment = COLOUR_SEGMENT;
-            status_port = COLOUR_STATUS_PORT;
-            break;
-        case ADAPTER_MONO:
-            vio_mode = VIO_BLOCK;
-            screen_segment = MONO_SEGMENT;
-            status_port = MONO_STATUS_PORT;
-            use_mono_schemes();
-            break;
-        case ADAPTER_OWN_BIOS_MONO:
-            vio_mode = VIO_BLOCK;
-            use_mono_schemes();
-            break;
-        default:
-            vio_mode = VIO_BLOCK;
-            break;
+    case ADAPTER_COLOUR:
+        vio_mode = VIO_SYNCED;
+        screen_segment = COLOUR_SEGMENT;
+        status_port = COLOUR_STATUS_PORT;
+        break;
+    case ADAPTER_MONO:
+        vio_mode = VIO_BLOCK;
+        screen_segment = MONO_SEGMENT;
+        status_port = MONO_STATUS_PORT;
+        use_mono_schemes();
+        break;
+    case ADAPTER_OWN_BIOS_MONO:
+        vio_mode = VIO_BLOCK;
+        use_mono_schemes();
+        break;
+    default: vio_mode = VIO_BLOCK; break;
     }
 }
 
@@ -55,8 +53,10 @@ void start_windows(int16_t flag) {
     if (const char* refusal = enter_full_screen()) fatal_error(refusal);
     define_base_window();
     apply_adapter(detect_adapter());
-    if (flag != 0) capture_screen();
-    else clear_window();
+    if (flag != 0)
+        capture_screen();
+    else
+        clear_window();
 }
 
 void end_windows(int16_t close_all) {

@@ -59,12 +59,9 @@ uint16_t read_equipment_word() { return platform_equipment_word(); }
 int16_t detect_adapter() {
     switch (read_equipment_word() & 0x30) {
     case 0x10:
-    case 0x20:
-        return ADAPTER_COLOUR;
-    case 0x30:
-        return ADAPTER_MONO;
-    default:
-        return (platform_ega_info_byte() & 1) ? ADAPTER_OWN_BIOS_COLOUR : ADAPTER_OWN_BIOS_MONO;
+    case 0x20: return ADAPTER_COLOUR;
+    case 0x30: return ADAPTER_MONO;
+    default: return (platform_ega_info_byte() & 1) ? ADAPTER_OWN_BIOS_COLOUR : ADAPTER_OWN_BIOS_MONO;
     }
 }
 
@@ -76,9 +73,8 @@ void write_screen_cells(int16_t row, int16_t col, const uint8_t* cells, int16_t 
         write_cells_synced(row, col, cells, count);
         return;
     }
-    block_copy(row, col, count, [cells](uint8_t* video, long skip, long bytes) {
-        std::memcpy(video, cells + skip, bytes);
-    });
+    block_copy(row, col, count,
+               [cells](uint8_t* video, long skip, long bytes) { std::memcpy(video, cells + skip, bytes); });
 }
 
 void read_screen_cells(int16_t row, int16_t col, uint8_t* cells, int16_t count) {
@@ -87,9 +83,8 @@ void read_screen_cells(int16_t row, int16_t col, uint8_t* cells, int16_t count) 
         read_cells_synced(row, col, cells, count);
         return;
     }
-    block_copy(row, col, count, [cells](uint8_t* video, long skip, long bytes) {
-        std::memcpy(cells + skip, video, bytes);
-    });
+    block_copy(row, col, count,
+               [cells](uint8_t* video, long skip, long bytes) { std::memcpy(cells + skip, video, bytes); });
 }
 
 void write_cells_synced(int16_t row, int16_t col, const uint8_t* cells, int16_t count) {
@@ -112,13 +107,11 @@ void set_hardware_cursor(int16_t row, int16_t col) { platform_set_cursor(row, co
 
 void hide_cursor() { set_hardware_cursor(25, 81); }
 
-void scroll_rect_up(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines,
-                    int16_t attr) {
+void scroll_rect_up(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines, int16_t attr) {
     platform_scroll_up(top, left, bottom, right, lines, attr & 0xFF);
 }
 
-void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines,
-                      int16_t attr) {
+void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines, int16_t attr) {
     platform_scroll_down(top, left, bottom, right, lines, attr & 0xFF);
 }
 

@@ -6,17 +6,18 @@
 
 // Adapter settings, assigned by start-up from detect_adapter's result.
 extern int16_t screen_segment;  ///< 0xB800 colour, 0xB000 monochrome; both address the one video memory here
-extern int16_t status_port;     ///< 0x3DA colour, 0x3BA monochrome; its retrace bit toggles at every read here
-extern int16_t vio_mode;        ///< 1 block copy, 2 retrace-synchronised copy; any other value is fatal at the next copy
-extern int16_t screen_cols;     ///< 80: row length of mode-1 addressing
-extern int16_t screen_rows;     ///< 25
-extern int16_t beep_enabled;    ///< 1; 0 silences beep
+extern int16_t status_port;  ///< 0x3DA colour, 0x3BA monochrome; its retrace bit toggles at every read here
+extern int16_t
+    vio_mode;  ///< 1 block copy, 2 retrace-synchronised copy; any other value is fatal at the next copy
+extern int16_t screen_cols;   ///< 80: row length of mode-1 addressing
+extern int16_t screen_rows;   ///< 25
+extern int16_t beep_enabled;  ///< 1; 0 silences beep
 
 constexpr int16_t COLOUR_SEGMENT = static_cast<int16_t>(0xB800);  ///< video segment of a colour adapter
 constexpr int16_t MONO_SEGMENT = static_cast<int16_t>(0xB000);    ///< video segment of a monochrome adapter
-constexpr int16_t COLOUR_STATUS_PORT = 0x3DA;  ///< CRT status port of a colour adapter
-constexpr int16_t MONO_STATUS_PORT = 0x3BA;    ///< CRT status port of a monochrome adapter
-constexpr int16_t VIO_BLOCK = 1;   ///< vio_mode: copy runs of cells at once
+constexpr int16_t COLOUR_STATUS_PORT = 0x3DA;                     ///< CRT status port of a colour adapter
+constexpr int16_t MONO_STATUS_PORT = 0x3BA;                       ///< CRT status port of a monochrome adapter
+constexpr int16_t VIO_BLOCK = 1;                                  ///< vio_mode: copy runs of cells at once
 constexpr int16_t VIO_SYNCED = 2;  ///< vio_mode: copy one cell per horizontal retrace, as against snow
 
 // Results of detect_adapter.
@@ -56,11 +57,9 @@ void hide_cursor();
 /// Scrolls the rectangle up by `lines` (INT 10h 06h), blank lines entering at
 /// the bottom in `attr`; lines 0 blanks the whole rectangle. The rectangle is
 /// clipped to the screen.
-void scroll_rect_up(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines,
-                    int16_t attr);
+void scroll_rect_up(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines, int16_t attr);
 /// As scroll_rect_up, downwards (INT 10h 07h), blank lines entering at the top.
-void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines,
-                      int16_t attr);
+void scroll_rect_down(int16_t top, int16_t left, int16_t bottom, int16_t right, int16_t lines, int16_t attr);
 /// Sounds the bell (character 7 through DOS), unless beep_enabled is 0.
 void beep();
 /// The terminal shows video memory only when the program waits for a key, at

@@ -9,33 +9,35 @@ WindowRecord* get_window_record(int16_t number) {
 int16_t access_window_flags(int16_t number, uint16_t* flags, int16_t mode) {
     WindowRecord* record = get_window_record(number);
     if (record == nullptr) return -1;
-    if (mode == WINDOW_ACCESS_GET) *flags = record->flags;
-    else if (mode == WINDOW_ACCESS_SET) record->flags = *flags;
-    else return -2;
+    if (mode == WINDOW_ACCESS_GET)
+        *flags = record->flags;
+    else if (mode == WINDOW_ACCESS_SET)
+        record->flags = *flags;
+    else
+        return -2;
     return 0;
 }
 
 int16_t access_window_attributes(int16_t number, int16_t* border_attr, int16_t* clear_attr,
-                                 int16_t* text_attr, int16_t* active_field_attr,
-                                 int16_t* inactive_field_attr, int16_t* title_attr,
-                                 int16_t mode) {
+                                 int16_t* text_attr, int16_t* active_field_attr, int16_t* inactive_field_attr,
+                                 int16_t* title_attr, int16_t mode) {
     WindowRecord* record = get_window_record(number);
     if (record == nullptr) return -2;
-    int16_t* fields[] = {&record->border_attr, &record->clear_attr, &record->text_attr,
-                         &record->active_field_attr, &record->inactive_field_attr,
-                         &record->title_attr};
-    int16_t* values[] = {border_attr, clear_attr, text_attr,
+    int16_t* fields[] = {&record->border_attr,       &record->clear_attr,          &record->text_attr,
+                         &record->active_field_attr, &record->inactive_field_attr, &record->title_attr};
+    int16_t* values[] = {border_attr,       clear_attr,          text_attr,
                          active_field_attr, inactive_field_attr, title_attr};
     if (mode != WINDOW_ACCESS_GET && mode != WINDOW_ACCESS_SET) return -1;
     for (int i = 0; i < 6; ++i) {
-        if (mode == WINDOW_ACCESS_GET) *values[i] = *fields[i];
-        else *fields[i] = *values[i];
+        if (mode == WINDOW_ACCESS_GET)
+            *values[i] = *fields[i];
+        else
+            *fields[i] = *values[i];
     }
     return 0;
 }
 
-int16_t get_window_corners(int16_t number, int16_t* top, int16_t* left, int16_t* bottom,
-                           int16_t* right) {
+int16_t get_window_corners(int16_t number, int16_t* top, int16_t* left, int16_t* bottom, int16_t* right) {
     const WindowRecord* record = get_window_record(number);
     if (record == nullptr) return -1;
     *top = record->top;

@@ -6,23 +6,18 @@
 #include "screen/lib_alloc.h"
 #include "screen/startup.h"
 
-int16_t create_window(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                      const char* title) {
+int16_t create_window(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title) {
     return create_window_ex(top, left, bottom, right, title, default_flags, 0, 0);
 }
 
-int16_t create_window_ex(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                         const char* title, uint16_t flags, int16_t buffer_rows,
-                         int16_t buffer_cols) {
-    return create_window_full(top, left, bottom, right, title, flags, buffer_rows,
-                              buffer_cols, -1, ' ');
+int16_t create_window_ex(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title,
+                         uint16_t flags, int16_t buffer_rows, int16_t buffer_cols) {
+    return create_window_full(top, left, bottom, right, title, flags, buffer_rows, buffer_cols, -1, ' ');
 }
 
-static bool corners_fit(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                        uint16_t flags) {
+static bool corners_fit(int16_t top, int16_t left, int16_t bottom, int16_t right, uint16_t flags) {
     int16_t b = (flags & WF_BORDER) ? 2 : 0;
-    return bottom >= top + b && right >= left + b && right <= 79 && bottom <= 24 &&
-           top >= 0 && left >= 0;
+    return bottom >= top + b && right >= left + b && right <= 79 && bottom <= 24 && top >= 0 && left >= 0;
 }
 
 static int16_t first_free_number() {
@@ -31,9 +26,9 @@ static int16_t first_free_number() {
     return -1;
 }
 
-int16_t create_window_full(int16_t top, int16_t left, int16_t bottom, int16_t right,
-                           const char* title, uint16_t flags, int16_t buffer_rows,
-                           int16_t buffer_cols, int16_t scheme, int16_t fill_char) {
+int16_t create_window_full(int16_t top, int16_t left, int16_t bottom, int16_t right, const char* title,
+                           uint16_t flags, int16_t buffer_rows, int16_t buffer_cols, int16_t scheme,
+                           int16_t fill_char) {
     if (open_count == 0) capture_screen();
     if (!corners_fit(top, left, bottom, right, flags)) return -1;
     int16_t n = first_free_number();
@@ -41,8 +36,8 @@ int16_t create_window_full(int16_t top, int16_t left, int16_t bottom, int16_t ri
     if (scheme == -1) scheme = n % SCHEME_COUNT;
     if (scheme < 0 || scheme >= SCHEME_COUNT) return -1;
     const int16_t* s = colour_schemes[scheme];
-    if (init_window_record(n, flags, top, left, bottom, right, fill_char, s[1], s[0], s[2],
-                           s[4], s[3], s[5], title, buffer_rows, buffer_cols) != 0)
+    if (init_window_record(n, flags, top, left, bottom, right, fill_char, s[1], s[0], s[2], s[4], s[3], s[5],
+                           title, buffer_rows, buffer_cols) != 0)
         return -1;
     open_window(n);
     return n;
@@ -62,12 +57,10 @@ static char* copy_title(const char* title) {
     return copy;
 }
 
-int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t left,
-                           int16_t bottom, int16_t right, int16_t fill_char,
-                           int16_t clear_attr, int16_t border_attr, int16_t text_attr,
-                           int16_t active_field_attr, int16_t inactive_field_attr,
-                           int16_t title_attr, const char* title, int16_t buffer_rows,
-                           int16_t buffer_cols) {
+int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t left, int16_t bottom,
+                           int16_t right, int16_t fill_char, int16_t clear_attr, int16_t border_attr,
+                           int16_t text_attr, int16_t active_field_attr, int16_t inactive_field_attr,
+                           int16_t title_attr, const char* title, int16_t buffer_rows, int16_t buffer_cols) {
     WindowRecord* r = window_slot(number);
     if (r == nullptr) return -1;
     if (r->flags & WF_OPEN) {
@@ -106,8 +99,7 @@ int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t 
 
     // A bordered one-row or one-column rectangle has no interior to show.
     if (rows < 1 || cols < 1) return -1;
-    r->buffer = static_cast<uint8_t*>(
-        lib_alloc(size_t(r->buffer_rows) * size_t(r->buffer_cols), CELL_BYTES));
+    r->buffer = static_cast<uint8_t*>(lib_alloc(size_t(r->buffer_rows) * size_t(r->buffer_cols), CELL_BYTES));
     if (r->buffer == nullptr) return -1;
     if (title != nullptr && title[0] != '\0') {
         r->title = copy_title(title);
@@ -121,7 +113,6 @@ int16_t init_window_record(int16_t number, uint16_t flags, int16_t top, int16_t 
 }
 
 int16_t define_base_window() {
-    return init_window_record(0, 0, 0, 0, 24, 79, ' ', default_clear_attr, 0,
-                              default_text_attr, default_active_attr,
-                              default_inactive_attr, 0, nullptr, 25, 80);
+    return init_window_record(0, 0, 0, 0, 24, 79, ' ', default_clear_attr, 0, default_text_attr,
+                              default_active_attr, default_inactive_attr, 0, nullptr, 25, 80);
 }

@@ -65,8 +65,10 @@ int16_t close_window(int16_t number) {
         take_off_stack(number);
         hide_with_effect(number);
         if (others_stacked) {
-            if (number == current_window) select_window(stacking_order[stacked_count]);
-            else update_cursor(current_window);
+            if (number == current_window)
+                select_window(stacking_order[stacked_count]);
+            else
+                update_cursor(current_window);
         }
     } else {
         take_off_stack(number);
@@ -127,14 +129,11 @@ int16_t select_window(int16_t number) {
     return previous;
 }
 
-int16_t move_window(int16_t number, int16_t top, int16_t left, int16_t bottom,
-                    int16_t right) {
+int16_t move_window(int16_t number, int16_t top, int16_t left, int16_t bottom, int16_t right) {
     WindowRecord* record = get_window_record(number);
     if (record == nullptr || !(record->flags & WF_VISIBLE)) return -1;
     int16_t b = (record->flags & WF_BORDER) ? 2 : 0;
-    if (bottom < top + b || right < left + b || right > 79 || bottom > 24 || top < 0 ||
-        left < 0)
-        return -2;
+    if (bottom < top + b || right < left + b || right > 79 || bottom > 24 || top < 0 || left < 0) return -2;
     hide_window(number);
     if (bottom - top - b + 1 >= record->buffer_rows) bottom = top + b + record->buffer_rows - 1;
     if (right - left - b + 1 >= record->buffer_cols) right = left + b + record->buffer_cols - 1;

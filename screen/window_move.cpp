@@ -15,9 +15,8 @@ int16_t move_window_by_keys(int16_t window) {
     int16_t left = record->left;
     int16_t bottom = record->bottom;
     int16_t right = record->right;
-    drag_outline(&top, &left, &bottom, &right, 0, 0, IMAGE_ROWS - 1, IMAGE_COLS - 1,
-                 record->border_attr, border, record->buffer_rows, record->buffer_cols,
-                 move_end_key);
+    drag_outline(&top, &left, &bottom, &right, 0, 0, IMAGE_ROWS - 1, IMAGE_COLS - 1, record->border_attr,
+                 border, record->buffer_rows, record->buffer_cols, move_end_key);
     // Even a drag that could not start redraws the window in place.
     move_window(window, top, left, bottom, right);
     moving_window = 0;

@@ -14,7 +14,6 @@ int16_t move_window_by_keys(int16_t window);
 /// max_cols. End switches the mode. Ends on Return, key_escape or end_key and
 /// leaves the last place in the four corners (0). -3 (corners unchanged,
 /// nothing drawn) when the prompt line cannot be opened.
-int16_t drag_outline(int16_t* top, int16_t* left, int16_t* bottom, int16_t* right,
-                     int16_t min_row, int16_t min_col, int16_t max_row, int16_t max_col,
-                     int16_t attr, int16_t border, int16_t max_rows, int16_t max_cols,
-                     int16_t end_key);
+int16_t drag_outline(int16_t* top, int16_t* left, int16_t* bottom, int16_t* right, int16_t min_row,
+                     int16_t min_col, int16_t max_row, int16_t max_col, int16_t attr, int16_t border,
+                     int16_t max_rows, int16_t max_cols, int16_t end_key);

@@ -9,11 +9,11 @@
 constexpr int16_t SCROLL_UP = 1;
 constexpr int16_t SCROLL_DOWN = 2;
 
-extern LineNode* current_line;   // the line under the highlight
-extern int16_t page_row;         // its row on the page
-extern int32_t selected_bytes;   // sum of the marked lines' sizes
-extern int16_t selected_count;   // number of marked lines
-extern int16_t text_attr;        // the main window's attribute for plain lines
+extern LineNode* current_line;     // the line under the highlight
+extern int16_t page_row;           // its row on the page
+extern int32_t selected_bytes;     // sum of the marked lines' sizes
+extern int16_t selected_count;     // number of marked lines
+extern int16_t text_attr;          // the main window's attribute for plain lines
 extern int16_t active_field_attr;  // and for the highlighted line
 
 // Shows the first page and runs the browse loop until the program ends;
@@ -30,8 +30,7 @@ void show_list_line(int16_t row, const LineNode* line, int16_t attr);
 // Moves rows top..bottom of a window's buffer by `count` rows (direction 1
 // up, 2 down), blanks the vacated rows and brings the window to the screen.
 // 0, -1 when bottom is above top after clamping, -2 for another direction.
-int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
-                           int16_t direction, int16_t count);
+int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom, int16_t direction, int16_t count);
 
 // A long list is shown from its first page while the rest is read from the
 // browse screen's key wait, a chunk at a time between looks at the keyboard,

@@ -32,8 +32,7 @@ void show_first_page() {
     page_row = 0;
 }
 
-int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom,
-                           int16_t direction, int16_t count) {
+int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom, int16_t direction, int16_t count) {
     WindowRecord* record = get_window_record(window);
     if (record == nullptr) return -1;
     const int16_t last_row = static_cast<int16_t>(record->buffer_rows - 1);

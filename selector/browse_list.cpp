@@ -27,7 +27,10 @@ int browse_list() {
             break;
         case KC_F1:
         case '?': show_help(); break;
-        case KC_F2: load_whole_list(); show_statistics(); break;
+        case KC_F2:
+            load_whole_list();
+            show_statistics();
+            break;
         case KC_F3: search_backward(); break;
         case KC_F4: search_forward(); break;
         case KC_UP: move_up(); break;
@@ -37,7 +40,10 @@ int browse_list() {
         case KC_HOME:
         case KC_CTRL_HOME: go_to_first_line(); break;
         case KC_END:
-        case KC_CTRL_END: load_whole_list(); go_to_last_line(); break;
+        case KC_CTRL_END:
+            load_whole_list();
+            go_to_last_line();
+            break;
         case KC_INS:
         case ' ': toggle_mark(); break;
         default:

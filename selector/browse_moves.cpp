@@ -102,10 +102,12 @@ void toggle_mark() {
     // 32- and 16-bit totals wrap as the original arithmetic did, never
     // overflowing into undefined behaviour.
     if (current_line->marked) {
-        selected_bytes = static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) + static_cast<uint32_t>(size));
+        selected_bytes =
+            static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) + static_cast<uint32_t>(size));
         selected_count = static_cast<int16_t>(selected_count + 1);
     } else {
-        selected_bytes = static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) - static_cast<uint32_t>(size));
+        selected_bytes =
+            static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) - static_cast<uint32_t>(size));
         selected_count = static_cast<int16_t>(selected_count - 1);
     }
 }

@@ -8,12 +8,12 @@
 class ByteBuffer {
 public:
     ByteBuffer() = default;
-    ByteBuffer(const ByteBuffer &) = delete;
-    ByteBuffer &operator=(const ByteBuffer &) = delete;
+    ByteBuffer(const ByteBuffer&) = delete;
+    ByteBuffer& operator=(const ByteBuffer&) = delete;
     ~ByteBuffer();
 
-    char *data() { return data_; }
-    const char *data() const { return data_; }
+    char* data() { return data_; }
+    const char* data() const { return data_; }
     std::size_t size() const { return size_; }
     void clear() { size_ = 0; }
     // Room for `count` bytes in all; false when memory ran out (the bytes
@@ -21,10 +21,8 @@ public:
     bool reserve(std::size_t count) { return count <= capacity_ || grow(count); }
     // Sets the size after writing into reserved room.
     void resize_within(std::size_t size) { size_ = size; }
-    bool append(const char *bytes, std::size_t count)
-    {
-        if (!reserve(size_ + count))
-            return false;
+    bool append(const char* bytes, std::size_t count) {
+        if (!reserve(size_ + count)) return false;
         std::memcpy(data_ + size_, bytes, count);
         size_ += count;
         return true;
@@ -33,7 +31,7 @@ public:
 private:
     bool grow(std::size_t count);
 
-    char *data_ = nullptr;
+    char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t capacity_ = 0;
 };

@@ -27,4 +27,4 @@ bool shows_as_is(std::string_view line, CaptureEncoding encoding);
 // none (two for a wide character, none for a combining one); a byte that is
 // no valid UTF-8 is taken as a PC code. The rows hold no control codes.
 // False when memory ran out.
-bool render_capture_line(std::string_view line, CaptureEncoding encoding, ByteBuffer &out);
+bool render_capture_line(std::string_view line, CaptureEncoding encoding, ByteBuffer& out);

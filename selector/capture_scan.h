@@ -16,8 +16,7 @@ namespace capture_scan {
 typedef unsigned char Block __attribute__((vector_size(16)));
 constexpr std::size_t BLOCK = sizeof(Block);
 
-inline Block block_at(const char *bytes)
-{
+inline Block block_at(const char* bytes) {
     Block block;
     std::memcpy(&block, bytes, sizeof block);
     return block;
@@ -31,13 +30,11 @@ struct LookMarks {
     unsigned char printable;
 
     explicit LookMarks(bool utf8) : printable(utf8 ? 95 : 224) {}
-    bool operator()(char byte) const
-    {
+    bool operator()(char byte) const {
         return static_cast<unsigned char>(byte - 32) >= printable || byte == 127 || byte == '@';
     }
     // 0xFF for each byte of the block that needs a look.
-    Block operator()(Block block) const
-    {
+    Block operator()(Block block) const {
         const Block from_blank = block - 32;
         return reinterpret_cast<Block>((from_blank >= printable) | (block == 127) | (block == '@'));
     }
@@ -46,23 +43,20 @@ struct LookMarks {
 // 0xFF for each byte that is no parameter or intermediate byte of a control
 // sequence (0x20 to 0x3F).
 struct NonParameterMarks {
-    Block operator()(Block block) const
-    {
+    Block operator()(Block block) const {
         const Block from_blank = block - 0x20;
         return reinterpret_cast<Block>(from_blank >= 0x20);
     }
 };
 
-inline bool any_marked(Block marks)
-{
+inline bool any_marked(Block marks) {
     uint64_t halves[2];
     std::memcpy(halves, &marks, sizeof halves);
     return (halves[0] | halves[1]) != 0;
 }
 
 // Bit k set for each marked byte k.
-inline unsigned bits_of(Block marks)
-{
+inline unsigned bits_of(Block marks) {
 #ifdef __SSE2__
     return static_cast<unsigned>(_mm_movemask_epi8(reinterpret_cast<__m128i>(marks)));
 #else
@@ -74,8 +68,9 @@ inline unsigned bits_of(Block marks)
         halves[half] = __builtin_bswap64(halves[half]);
 #endif
         // Each top bit lands on its own bit of the high byte, with no carries.
-        bits |= static_cast<unsigned>(((halves[half] >> 7) & 0x0101010101010101ULL) * 0x0102040810204080ULL >> 56)
-                << (8 * half);
+        bits |=
+            static_cast<unsigned>(((halves[half] >> 7) & 0x0101010101010101ULL) * 0x0102040810204080ULL >> 56)
+            << (8 * half);
     }
     return bits;
 #endif
@@ -83,33 +78,27 @@ inline unsigned bits_of(Block marks)
 
 // The marks of a line shorter than a block, none past its end.
 template <typename Marks>
-unsigned bits_of_short(std::string_view line, Marks marks_of)
-{
+unsigned bits_of_short(std::string_view line, Marks marks_of) {
     char padded[BLOCK] = {};
-    if (!line.empty())
-        std::memcpy(padded, line.data(), line.size());
+    if (!line.empty()) std::memcpy(padded, line.data(), line.size());
     return bits_of(marks_of(block_at(padded))) & ((1u << line.size()) - 1);
 }
 
 // The first marked byte at or after `from`, or the line's size. The last
 // block is moved back to end with the line, so no byte past it is read.
 template <typename Marks>
-std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of)
-{
+std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of) {
     const std::size_t size = line.size();
-    if (from >= size)
-        return size;
+    if (from >= size) return size;
     if (size < BLOCK) {
         const unsigned bits = bits_of_short(line, marks_of) >> from;
         return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
     }
     for (; from + BLOCK <= size; from += BLOCK) {
         const unsigned bits = bits_of(marks_of(block_at(line.data() + from)));
-        if (bits != 0)
-            return from + static_cast<std::size_t>(__builtin_ctz(bits));
+        if (bits != 0) return from + static_cast<std::size_t>(__builtin_ctz(bits));
     }
-    if (from == size)
-        return size;
+    if (from == size) return size;
     const std::size_t back = size - BLOCK;
     const unsigned bits = bits_of(marks_of(block_at(line.data() + back))) >> (from - back);
     return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
@@ -119,11 +108,9 @@ std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of
 // that most likely needs none. Four blocks whatever the length, the last
 // ones moved back to end with the line, cover most lines without a branch,
 // and one test serves them all.
-inline bool any_needs_a_look(std::string_view line, LookMarks marks_of)
-{
+inline bool any_needs_a_look(std::string_view line, LookMarks marks_of) {
     const std::size_t size = line.size();
-    if (size < BLOCK)
-        return bits_of_short(line, marks_of) != 0;
+    if (size < BLOCK) return bits_of_short(line, marks_of) != 0;
     Block any = {};
     for (std::size_t at = 0; at < 4 * BLOCK; at += BLOCK)
         any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
@@ -140,14 +127,11 @@ public:
     LookWindow(std::string_view line, LookMarks marks_of) : line_(line), marks_of_(marks_of) { look_from(0); }
 
     // The first byte at or after `from` that needs a look, or the line's size.
-    std::size_t next(std::size_t from)
-    {
+    std::size_t next(std::size_t from) {
         while (from < line_.size()) {
-            if (from - start_ >= CHUNK)
-                look_from(from);
+            if (from - start_ >= CHUNK) look_from(from);
             const uint64_t ahead = bits_ >> (from - start_);
-            if (ahead != 0)
-                return from + static_cast<std::size_t>(__builtin_ctzll(ahead));
+            if (ahead != 0) return from + static_cast<std::size_t>(__builtin_ctzll(ahead));
             from = start_ + CHUNK;
         }
         return line_.size();
@@ -156,8 +140,7 @@ public:
 private:
     static constexpr std::size_t CHUNK = 4 * BLOCK;
 
-    void look_from(std::size_t start)
-    {
+    void look_from(std::size_t start) {
         start_ = start;
         const std::string_view rest = line_.substr(std::min(start, line_.size()));
         if (rest.size() < BLOCK) {

@@ -7,7 +7,7 @@
 // The length of the UTF-8 sequence at the start of `bytes` (2 to 4) with its
 // character in `character`; 0 when the bytes start no valid multi-byte
 // sequence (a lone, overlong, surrogate or cut-off one, or plain ASCII).
-std::size_t decode_utf8(std::string_view bytes, char32_t &character);
+std::size_t decode_utf8(std::string_view bytes, char32_t& character);
 
 // True when `start` is valid UTF-8 and holds at least one multi-byte
 // sequence. A sequence cut off by the end of `start` counts as valid, as the

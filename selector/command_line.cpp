@@ -35,7 +35,8 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     command_line = CommandLine();
     enum { DIAL, AT };
     ScannedArguments scanned;
-    const int status = scan_arguments(argc, argv, listmule_program, {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}}, scanned);
+    const int status =
+        scan_arguments(argc, argv, listmule_program, {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}}, scanned);
     if (status >= 0) return status;
     // Only the first operand names the list; later ones are ignored, as they always were.
     if (!scanned.operands.empty()) {
@@ -44,8 +45,8 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     }
     for (const ScannedArguments::Option& option : scanned.options) {
         if (option.spec == AT && !is_start_time(option.value))
-            return usage_error(listmule_program,
-                               "invalid start time: " + option.value + " (give HH:MM:SS, 00:00:00 to 23:59:59)");
+            return usage_error(listmule_program, "invalid start time: " + option.value +
+                                                     " (give HH:MM:SS, 00:00:00 to 23:59:59)");
         if (option.spec == DIAL && !is_script_dial_entry(option.value))
             return usage_error(listmule_program, "invalid dial entry: " + dial_entry_rule());
         (option.spec == AT ? command_line.start_time : command_line.dial_entry) = option.value;

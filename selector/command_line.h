@@ -3,11 +3,11 @@
 #pragma once
 #include <string>
 
-#include "selector/settings/command_options.h"
 #include "selector/script_writer.h"
+#include "selector/settings/command_options.h"
 
 struct CommandLine {
-    bool has_path = false;   // without a path the program asks for one
+    bool has_path = false;  // without a path the program asks for one
     std::string path;
     std::string dial_entry;  // --dial ENTRY; empty dials ""
     std::string start_time;  // --at HH:MM:SS; empty when not given

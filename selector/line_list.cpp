@@ -1,49 +1,41 @@
 #include "selector/line_list.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
-#include <sys/stat.h>
 
 #include "selector/settings/dos_files.h"
 
-LineNode *line_list_head = nullptr;
+LineNode* line_list_head = nullptr;
 
-FILE *open_file_list(const char *path)
-{
-    FILE *file = std::fopen(find_dos_name(path).c_str(), "rb");
+FILE* open_file_list(const char* path) {
+    FILE* file = std::fopen(find_dos_name(path).c_str(), "rb");
     struct stat status;
     if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
         std::fclose(file);
         file = nullptr;
         errno = EISDIR;
     }
-    if (file == nullptr)
-        std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
+    if (file == nullptr) std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
     return file;
 }
 
-void console_out_of_memory_notice()
-{
+void console_out_of_memory_notice() {
     std::fputs("All of file not read in...press any key to continue", stdout);
     std::fflush(stdout);
     std::getchar();
 }
 
-int32_t line_file_size(const char *text)
-{
+int32_t line_file_size(const char* text) {
     std::size_t i = 0;
-    while (i < SIZE_COLUMN && text[i] != '\0')
-        ++i;
-    if (i < SIZE_COLUMN)
-        return 0;
-    while (text[i] == ' ' || text[i] == '\t')
-        ++i;
+    while (i < SIZE_COLUMN && text[i] != '\0') ++i;
+    if (i < SIZE_COLUMN) return 0;
+    while (text[i] == ' ' || text[i] == '\t') ++i;
     bool negative = text[i] == '-';
-    if (text[i] == '-' || text[i] == '+')
-        ++i;
+    if (text[i] == '-' || text[i] == '+') ++i;
     int64_t value = 0;
     for (; text[i] >= '0' && text[i] <= '9'; ++i)
         value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT64_C(1) << 31);
@@ -51,9 +43,7 @@ int32_t line_file_size(const char *text)
     return static_cast<int32_t>(std::max<int64_t>(INT32_MIN, std::min<int64_t>(INT32_MAX, value)));
 }
 
-bool is_continuation_line(const char *text)
-{
-    while (*text == ' ')
-        ++text;
+bool is_continuation_line(const char* text) {
+    while (*text == ' ') ++text;
     return *text == '|' || *text == '\0';
 }

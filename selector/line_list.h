@@ -10,8 +10,8 @@
 // A rest shows as a line of its own but is never a file line: marking it
 // gives no script block, the writer's line numbers pass over it, and the
 // list file gets the whole line.
-constexpr int LINE_TEXT_SIZE = 82;        // up to 81 characters and a NUL
-constexpr int FIRST_LINE_LIMIT = 79;      // the first line holds fewer
+constexpr int LINE_TEXT_SIZE = 82;    // up to 81 characters and a NUL
+constexpr int FIRST_LINE_LIMIT = 79;  // the first line holds fewer
 constexpr int SIZE_COLUMN = 14;
 constexpr int DESCRIPTION_COLUMN = 33;
 
@@ -21,18 +21,18 @@ struct LineNode {
     char text[LINE_TEXT_SIZE];  // without its line end
     int16_t marked;             // 1 when selected
     bool rest_of_line;          // goes on with the line of the node before
-    LineNode *prev;
-    LineNode *next;
+    LineNode* prev;
+    LineNode* next;
 };
 
 // First line of the loaded list; the list always has at least one line.
 // Nodes are never freed or moved.
-extern LineNode *line_list_head;
+extern LineNode* line_list_head;
 
 // Opens the file list for reading. When it cannot be opened (or is a
 // directory) writes "ListMule: Error opening: %s" with the path to standard
 // output and returns null; the program then ends with status 1.
-FILE *open_file_list(const char *path);
+FILE* open_file_list(const char* path);
 
 // Told once when memory runs out while loading; loading then stops with the
 // lines read so far. The default writes "All of file not read in...press any
@@ -46,7 +46,7 @@ void console_out_of_memory_notice();
 // line end gives one more, empty line. Each line is kept as the caller's
 // terminal showed it (capture_render.h); a line of printable bytes only is
 // kept as it is.
-void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
+void load_file_list(FILE* file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
 
 // The same load in steps, so that a long list can be shown while the rest is
 // read. start_file_list reads the first LOAD_CHUNK_LINES lines of the file
@@ -54,7 +54,7 @@ void load_file_list(FILE *file, OutOfMemoryNotice out_of_memory = console_out_of
 // the file has ended (or memory ran out) and is closed. Until then the last
 // node is only the last one read so far.
 constexpr long LOAD_CHUNK_LINES = 4096;
-void start_file_list(FILE *file, OutOfMemoryNotice out_of_memory);
+void start_file_list(FILE* file, OutOfMemoryNotice out_of_memory);
 void load_more_lines();
 void finish_file_list();
 // True while lines of the file are still to be read.
@@ -68,7 +68,7 @@ void discard_line_list();
 
 // The size column: the decimal number at index 14 after blanks and tabs,
 // with an optional sign; 0 when there are no digits. Clamped to 32 bits.
-int32_t line_file_size(const char *text);
+int32_t line_file_size(const char* text);
 
 // True when the leading blanks of `text` are followed by "|" or by its end.
-bool is_continuation_line(const char *text);
+bool is_continuation_line(const char* text);

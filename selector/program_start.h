@@ -17,12 +17,12 @@ int listmule_run(int argc, char** argv, FILE* console_input = stdin);
 std::string read_word(FILE* in);
 
 // --- Screen layout -----------------------------------------------------------
-constexpr int16_t PAGE_ROWS = 24;       // list rows 0 to 23 of the main window
+constexpr int16_t PAGE_ROWS = 24;  // list rows 0 to 23 of the main window
 constexpr int16_t LAST_PAGE_ROW = PAGE_ROWS - 1;
 constexpr int16_t STATUS_ROW = 24;
-constexpr int16_t STATUS_ATTR = 0x4F;   // bright white on red
-constexpr unsigned char MARK_ON = 0xFB; // check mark of the PC character set
-constexpr int SEARCH_TEXT_SIZE = 21;    // 20 characters and the terminator
+constexpr int16_t STATUS_ATTR = 0x4F;    // bright white on red
+constexpr unsigned char MARK_ON = 0xFB;  // check mark of the PC character set
+constexpr int SEARCH_TEXT_SIZE = 21;     // 20 characters and the terminator
 
 // The six windows, numbered as created at start-up.
 extern int16_t main_window;

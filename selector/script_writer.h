@@ -8,8 +8,8 @@
 // The automatic start's wait and dial entry. No setting holds them, so the
 // program leaves them unset: no wait and no dialing.
 struct AutoStartEntry {
-    const char *start_time = nullptr;  // HH:MM:SS; null or "00:00:00" means no wait
-    const char *dial_entry = "";       // empty: the script has no DIAL line
+    const char* start_time = nullptr;  // HH:MM:SS; null or "00:00:00" means no wait
+    const char* dial_entry = "";       // empty: the script has no DIAL line
 };
 
 // What a written script holds, for the line that reports it.
@@ -31,9 +31,10 @@ struct ScriptTotals {
 // dial entry or start time that cannot stand in its script line, when the
 // old script is still in place and the list file as it was. On success the
 // counts go to `totals` when one is given.
-int write_transfer_script(const LineNode *first, const SettingsRecord &settings,
-                          const AutoStartEntry &auto_start = AutoStartEntry(), ScriptTotals *totals = nullptr);
+int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
+                          const AutoStartEntry& auto_start = AutoStartEntry(),
+                          ScriptTotals* totals = nullptr);
 
 // The line that says what was written, e.g. "Wrote 2 download blocks into
 // LISTMULE.SCR and appended 3 lines to LISTMULE.LST.", without a line end.
-std::string script_summary(const SettingsRecord &settings, const ScriptTotals &totals);
+std::string script_summary(const SettingsRecord& settings, const ScriptTotals& totals);

@@ -22,7 +22,7 @@ void ask_for_search_text() {
 void walk_frozen(int16_t window, SearchDirection direction) {
     clear_window();
     print_at(0, 20, "Please Wait...");
-    update_screen();  // a long walk shows nothing new until it ends
+    update_screen();     // a long walk shows nothing new until it ends
     finish_file_list();  // both walks see the list whole, as after a full load
     freeze_display();
     select_window(main_window);

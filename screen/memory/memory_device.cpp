@@ -53,18 +53,8 @@ void mouse_cell(int* row, int* col) {
 }  // namespace
 
 const ScreenDevice memory_device = {
-    enter,
-    leave,
-    owns_stdout,
-    show,
-    bell,
-    pause_microseconds,
-    report_equipment,
-    report_ega_info,
-    read_char,
-    char_waiting,
-    wait_char,
-    mouse_cell,
+    enter,           leave,     owns_stdout,  show,      bell,       pause_microseconds, report_equipment,
+    report_ega_info, read_char, char_waiting, wait_char, mouse_cell,
 };
 
 void memory_screen_reset(uint16_t equipment_word, uint8_t ega_info) {

@@ -19,13 +19,13 @@ void memory_screen_reset(uint16_t equipment_word = 0x20, uint8_t ega_info = 0);
 /// console_read_char returns 27 as a terminal that went away does.
 /// Flushes and delays cost nothing on this device.
 void memory_feed_chars(const int* chars, int count);
-void memory_feed_key(int key_code);      ///< a key code (KC_): 1-255 as is, 256+scan as 0, scan
+void memory_feed_key(int key_code);  ///< a key code (KC_): 1-255 as is, 256+scan as 0, scan
 /// A mouse event (a KC_MOUSE_ code) on a screen cell, as a terminal reports it.
 void memory_feed_mouse(int key_code, int row, int col);
-void memory_clear_input();               ///< drops the characters not read yet
-int memory_chars_left();                 ///< fed characters not read yet
-int memory_bell_count();                 ///< bells since the last memory_screen_reset
-int memory_cursor_row();                 ///< hardware cursor row; 25 when hidden by hide_cursor
-int memory_cursor_col();                 ///< hardware cursor column
+void memory_clear_input();                 ///< drops the characters not read yet
+int memory_chars_left();                   ///< fed characters not read yet
+int memory_bell_count();                   ///< bells since the last memory_screen_reset
+int memory_cursor_row();                   ///< hardware cursor row; 25 when hidden by hide_cursor
+int memory_cursor_col();                   ///< hardware cursor column
 uint8_t memory_char_at(int row, int col);  ///< PC character code of a cell of video memory
 uint8_t memory_attr_at(int row, int col);  ///< attribute of a cell of video memory

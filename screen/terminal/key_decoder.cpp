@@ -21,10 +21,9 @@ struct Scans {
 };
 
 constexpr Scans F_KEYS[12] = {
-    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A},
-    {0x3E, 0x57, 0x61, 0x6B}, {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D},
-    {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F}, {0x43, 0x5C, 0x66, 0x70},
-    {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
+    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A}, {0x3E, 0x57, 0x61, 0x6B},
+    {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D}, {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F},
+    {0x43, 0x5C, 0x66, 0x70}, {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
 };
 constexpr Scans HOME = {0x47, 0x47, 0x77, 0x97};
 constexpr Scans UP = {0x48, 0x48, 0x8D, 0x98};
@@ -78,8 +77,10 @@ bool alt_key(int code, std::deque<int>& out) {
 void text_key(long code, int mods, std::deque<int>& out) {
     if (code == 127 || code == 8) code = 8;
     if (mods & MOD_CTRL) {
-        if (code == 13) code = 10;
-        else if ((code >= 'a' && code <= 'z') || (code >= '@' && code <= '_')) code &= 0x1F;
+        if (code == 13)
+            code = 10;
+        else if ((code >= 'a' && code <= 'z') || (code >= '@' && code <= '_'))
+            code &= 0x1F;
     } else if (mods & MOD_ALT) {
         if (alt_key(static_cast<int>(code), out)) return;
     } else if (mods & MOD_SHIFT) {
@@ -112,15 +113,26 @@ int modifiers(long param) { return param > 1 ? static_cast<int>(param - 1) : 0; 
 // The VT220 numbered keys: ESC [ n ~, with rxvt's ^ $ @ endings.
 const Scans* numbered_key(long number) {
     switch (number) {
-    case 1: case 7: return &HOME;
+    case 1:
+    case 7: return &HOME;
     case 2: return &INS;
     case 3: return &DEL;
-    case 4: case 8: return &END;
+    case 4:
+    case 8: return &END;
     case 5: return &PGUP;
     case 6: return &PGDN;
-    case 11: case 12: case 13: case 14: case 15: return &F_KEYS[number - 11];
-    case 17: case 18: case 19: case 20: case 21: return &F_KEYS[number - 12];
-    case 23: case 24: return &F_KEYS[number - 13];
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15: return &F_KEYS[number - 11];
+    case 17:
+    case 18:
+    case 19:
+    case 20:
+    case 21: return &F_KEYS[number - 12];
+    case 23:
+    case 24: return &F_KEYS[number - 13];
     default: return nullptr;
     }
 }
@@ -134,7 +146,10 @@ const Scans* lettered_key(char final) {
     case 'D': return &LEFT;
     case 'H': return &HOME;
     case 'F': return &END;
-    case 'P': case 'Q': case 'R': case 'S': return &F_KEYS[final - 'P'];
+    case 'P':
+    case 'Q':
+    case 'R':
+    case 'S': return &F_KEYS[final - 'P'];
     default: return nullptr;
     }
 }
@@ -149,15 +164,15 @@ void csi_key(const std::string& params, char final, std::deque<int>& out) {
         if (first == 27 && n.size() > 2) return text_key(n[2], mods, out);  // modifyOtherKeys
         if (const Scans* key = numbered_key(first)) special(*key, mods, out);
         return;
-    case '^': case '$': case '@': {
+    case '^':
+    case '$':
+    case '@': {
         int rxvt = final == '^' ? MOD_CTRL : final == '$' ? MOD_SHIFT : MOD_CTRL | MOD_SHIFT;
         if (const Scans* key = numbered_key(first)) special(*key, rxvt, out);
         return;
     }
-    case 'u':
-        return text_key(first, mods, out);  // kitty and fixterms
-    case 'Z':
-        return extended(SHIFT_TAB, out);
+    case 'u': return text_key(first, mods, out);  // kitty and fixterms
+    case 'Z': return extended(SHIFT_TAB, out);
     default:
         if (const Scans* key = lettered_key(final)) special(*key, mods, out);
     }
@@ -185,8 +200,10 @@ void KeyDecoder::feed(uint8_t byte, std::deque<int>& out) {
     case State::X10Mouse: return feed_x10_mouse(byte, out);
     case State::LinuxFunction:
         state_ = State::Ground;
-        if (byte >= 'A' && byte <= 'E') extended(F_KEYS[byte - 'A'].plain, out);
-        else if (byte == ESC) state_ = State::Escape;
+        if (byte >= 'A' && byte <= 'E')
+            extended(F_KEYS[byte - 'A'].plain, out);
+        else if (byte == ESC)
+            state_ = State::Escape;
         return;
     }
 }
@@ -271,7 +288,8 @@ void KeyDecoder::feed_csi(uint8_t byte, std::deque<int>& out) {
 void KeyDecoder::sgr_mouse(char final, std::deque<int>& out) {
     std::vector<long> n = numbers(params_.substr(1), 0);
     if (n.size() != 3 || n[1] < 1 || n[2] < 1) return;
-    mouse_.report(static_cast<int>(n[0]), final == 'M', static_cast<int>(n[2] - 1), static_cast<int>(n[1] - 1), out);
+    mouse_.report(static_cast<int>(n[0]), final == 'M', static_cast<int>(n[2] - 1),
+                  static_cast<int>(n[1] - 1), out);
 }
 
 // ESC [ M and three bytes: button, column and row, each plus 32 (from 1).

@@ -11,14 +11,14 @@ struct TerminalCapabilities {
     // Colours and attributes.
     std::string sgr0, setaf, setab, bold, smul, rev;
     std::string civis, cnorm, smam, rmam, bel;
-    std::string smcup, rmcup;  // the full-screen mode's own screen
+    std::string smcup, rmcup;               // the full-screen mode's own screen
     std::string enacs, smacs, rmacs, acsc;  // the line-drawing set
     int colours = 0;
     bool back_colour_erase = false;  // erased cells take the current background
     bool auto_margin = false;        // printing in the last column wraps
     bool wrap_waits = false;         // ... only when the next character comes
     bool moves_keep_attributes = false;
-    bool reports_mouse = false;      // kmous: the terminal can send mouse events
+    bool reports_mouse = false;  // kmous: the terminal can send mouse events
     // Not the terminal's but the locale's: glyphs go as UTF-8, or else as the
     // line-drawing set and ASCII.
     bool utf8 = true;

@@ -11,16 +11,8 @@ uint8_t no_ega_information() { return 0; }
 }  // namespace
 
 const ScreenDevice terminal_device = {
-    terminal_enter,
-    terminal_leave,
-    terminal_owns_stdout,
-    terminal_flush,
-    terminal_bell,
-    terminal_pause_microseconds,
-    terminal_equipment_word,
-    no_ega_information,
-    terminal_read_char,
-    terminal_char_waiting,
-    terminal_wait_char,
-    terminal_mouse_cell,
+    terminal_enter,          terminal_leave,     terminal_owns_stdout,
+    terminal_flush,          terminal_bell,      terminal_pause_microseconds,
+    terminal_equipment_word, no_ega_information, terminal_read_char,
+    terminal_char_waiting,   terminal_wait_char, terminal_mouse_cell,
 };

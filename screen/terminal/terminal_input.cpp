@@ -3,12 +3,12 @@
 // woken by the terminal or by a signal that needs the picture redrawn.
 #include "screen/terminal/terminal_input.h"
 
+#include <poll.h>
+#include <unistd.h>
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <deque>
-#include <poll.h>
-#include <unistd.h>
 
 #include "screen/mouse_queue.h"
 #include "screen/terminal/escape_delay.h"
@@ -48,7 +48,8 @@ void read_terminal() {
     // While the screen cannot be shown, a key would act unseen: it is dropped.
     if (terminal_too_small()) return;
     last_byte = Clock::now();
-    decoder.set_clock(std::chrono::duration_cast<std::chrono::milliseconds>(last_byte.time_since_epoch()).count());
+    decoder.set_clock(
+        std::chrono::duration_cast<std::chrono::milliseconds>(last_byte.time_since_epoch()).count());
     for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
 }
 

@@ -48,11 +48,14 @@ int TerminalPicture::drawing_cost(const Row& target, const Row& have, const Term
 }
 
 void TerminalPicture::forget(TerminalPalette palette) {
-    for (int attr = 0; attr < 256; ++attr) styles_[attr] = style_for_attribute(static_cast<uint8_t>(attr), palette);
+    for (int attr = 0; attr < 256; ++attr)
+        styles_[attr] = style_for_attribute(static_cast<uint8_t>(attr), palette);
     known_ = false;
 }
 
-char32_t TerminalPicture::glyph(Cell cell) const { return style(cell).hidden ? U' ' : cp437_glyphs[cell & 0xFF]; }
+char32_t TerminalPicture::glyph(Cell cell) const {
+    return style(cell).hidden ? U' ' : cp437_glyphs[cell & 0xFF];
+}
 
 // The blank a row scrolled in is: that of the row's last cell in the pen
 // that can make it, or unknown.
@@ -89,7 +92,8 @@ TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const Te
         long moved_sum[ROWS + 1] = {0}, exposed_sum[ROWS + 1] = {0};
         for (int row = 0; row < ROWS; ++row) {
             int from = row + lines;
-            int gain = from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from], out) : 0;
+            int gain =
+                from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from], out) : 0;
             moved_sum[row + 1] = moved_sum[row] + gain;
             exposed_sum[row + 1] = exposed_sum[row] + exposed[row];
         }
@@ -99,8 +103,8 @@ TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const Te
                 int kept_top = lines > 0 ? top : top + count;
                 int kept_bottom = lines > 0 ? bottom - count : bottom;
                 int blank_top = lines > 0 ? bottom - count + 1 : top;
-                long gain = moved_sum[kept_bottom + 1] - moved_sum[kept_top] + exposed_sum[blank_top + count] -
-                            exposed_sum[blank_top];
+                long gain = moved_sum[kept_bottom + 1] - moved_sum[kept_top] +
+                            exposed_sum[blank_top + count] - exposed_sum[blank_top];
                 if (gain > candidate.gain) candidate = {top, bottom, lines, gain};
             }
         if (candidate.gain <= best.gain) continue;
@@ -130,7 +134,8 @@ void TerminalPicture::apply(const Scroll& scroll, const Row* target, TerminalWri
 }
 
 // Printing the unchanged cells up to `next` instead of moving there.
-bool TerminalPicture::reprint_pays(int row, int col, int next, const Row& target, const TerminalWriter& out) const {
+bool TerminalPicture::reprint_pays(int row, int col, int next, const Row& target,
+                                   const TerminalWriter& out) const {
     int bytes = 0;
     for (int c = col; c < next; ++c) {
         if (!out.pen_is(style(target[c]))) return false;
@@ -196,7 +201,8 @@ void TerminalPicture::update(const uint8_t* cells, TerminalWriter& out) {
         }
     if (!known_) clear(out);
     int changed_rows = 0;
-    for (int row = 0; row < ROWS; ++row) changed_rows += std::memcmp(target[row], shown_[row], sizeof(Row)) != 0;
+    for (int row = 0; row < ROWS; ++row)
+        changed_rows += std::memcmp(target[row], shown_[row], sizeof(Row)) != 0;
     // Moving rows cannot help a single row.
     for (int round = 0; changed_rows > 1 && round < MOST_SCROLLS; ++round) {
         Scroll scroll = best_scroll(target, out);

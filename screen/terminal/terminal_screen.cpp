@@ -5,6 +5,9 @@
 // from one update to the next.
 #include "screen/terminal/terminal_screen.h"
 
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +15,6 @@
 #include <ctime>
 #include <optional>
 #include <string>
-#include <sys/ioctl.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "screen/terminal/locale_charset.h"
 #include "screen/terminal/terminal_capabilities.h"
@@ -47,7 +47,8 @@ int shown_cursor_col = 0;
 // The description of the terminal, read once for the whole run.
 const TerminalCapabilities* capabilities() {
     static const std::optional<TerminalCapabilities> caps = []() -> std::optional<TerminalCapabilities> {
-        if (!read_terminal_description(nullptr, tty_fd() >= 0 ? tty_fd() : STDOUT_FILENO)) return std::nullopt;
+        if (!read_terminal_description(nullptr, tty_fd() >= 0 ? tty_fd() : STDOUT_FILENO))
+            return std::nullopt;
         TerminalCapabilities described = current_terminal_capabilities();
         described.utf8 = locale_is_utf8();
         return described;
@@ -61,9 +62,12 @@ TerminalPalette palette() {
     static const TerminalPalette decided = [] {
         const char* no_colour = std::getenv("NO_COLOR");
         if (no_colour && *no_colour) return TerminalPalette::Mono;
-        if (!capabilities()) return TerminalPalette::Sixteen;  // no terminal to look at: keep the colour default
+        if (!capabilities())
+            return TerminalPalette::Sixteen;  // no terminal to look at: keep the colour default
         int colours = capabilities()->colours;
-        return colours >= 16 ? TerminalPalette::Sixteen : colours >= 8 ? TerminalPalette::Eight : TerminalPalette::Mono;
+        return colours >= 16  ? TerminalPalette::Sixteen
+               : colours >= 8 ? TerminalPalette::Eight
+                              : TerminalPalette::Mono;
     }();
     return decided;
 }

@@ -1,11 +1,11 @@
 #include "screen/terminal/terminal_tty.h"
 
+#include <fcntl.h>
+#include <unistd.h>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -71,12 +71,8 @@ void suspend() {
 void on_noted_signal(int sig) {
     int saved = errno;
     switch (sig) {
-    case SIGWINCH:
-        events |= TTY_RESIZED;
-        break;
-    case SIGCONT:
-        events |= TTY_RESUMED;
-        break;
+    case SIGWINCH: events |= TTY_RESIZED; break;
+    case SIGCONT: events |= TTY_RESUMED; break;
     case SIGHUP:
         hung_up = 1;  // input now reads as gone, so the program leaves by Esc
         break;

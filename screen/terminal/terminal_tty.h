@@ -2,8 +2,8 @@
 // concern it, and giving it back from a signal handler, where nothing but
 // write(2) and tcsetattr(3) may be used.
 #pragma once
-#include <string>
 #include <termios.h>
+#include <string>
 
 // Opens /dev/tty once; -1 when the process has no controlling terminal.
 int tty_fd();

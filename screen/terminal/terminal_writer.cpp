@@ -36,7 +36,8 @@ Choice vertical_move(const TerminalCapabilities& caps, int from, int to) {
     if (from == to) return std::string();
     Choice best;
     if (!caps.vpa.empty()) consider(best, with_parameters(caps.vpa, to));
-    Choice relative = to < from ? steps(caps.cuu1, caps.cuu, from - to) : steps(caps.cud1, caps.cud, to - from);
+    Choice relative =
+        to < from ? steps(caps.cuu1, caps.cuu, from - to) : steps(caps.cud1, caps.cud, to - from);
     if (relative) consider(best, *relative);
     return best;
 }
@@ -65,7 +66,8 @@ bool split_sgr(const std::string& sequence, std::string& before, std::string& pa
     if (start == std::string::npos || sequence.back() != 'm') return false;
     params = sequence.substr(start + 2, sequence.size() - start - 3);
     before = sequence.substr(0, start);
-    if (params.find_first_not_of("0123456789;") != std::string::npos || before.find("$<") != std::string::npos)
+    if (params.find_first_not_of("0123456789;") != std::string::npos ||
+        before.find("$<") != std::string::npos)
         return false;
     if (params.empty()) params = "0";
     return true;
@@ -117,8 +119,11 @@ bool has_attributes(const CellStyle& style) { return style.bold || style.underli
 }  // namespace
 
 TerminalWriter::TerminalWriter(const TerminalCapabilities& caps, int rows, int cols)
-    : caps_(&caps), rows_(rows), cols_(cols),
-      line_drawing_(caps.utf8 || caps.smacs.empty() ? std::string(128, '\0') : line_drawing_table(caps.acsc)) {}
+    : caps_(&caps),
+      rows_(rows),
+      cols_(cols),
+      line_drawing_(caps.utf8 || caps.smacs.empty() ? std::string(128, '\0')
+                                                    : line_drawing_table(caps.acsc)) {}
 
 void TerminalWriter::forget() {
     row_ = col_ = -1;
@@ -156,7 +161,8 @@ std::string TerminalWriter::pen_text(const CellStyle& style) const {
     CellStyle from = pen_known_ ? pen_ : CellStyle();
     std::vector<std::string> parts;
     bool reset = !pen_known_ || (from.bold && !style.bold) || (from.underline && !style.underline) ||
-                 (from.reverse && !style.reverse) || (from.fg >= 0 && style.fg < 0) || (from.bg >= 0 && style.bg < 0);
+                 (from.reverse && !style.reverse) || (from.fg >= 0 && style.fg < 0) ||
+                 (from.bg >= 0 && style.bg < 0);
     if (reset) {
         parts.push_back(caps_->sgr0);
         from = CellStyle();
@@ -264,7 +270,8 @@ std::string line_steps(const std::string& one, const std::string& counted, int c
 // The whole terminal: index at its bottom, or reverse index at its top.
 bool TerminalWriter::scroll_whole(int top, int bottom, int lines) {
     if (top != 0 || bottom != rows_ - 1) return false;
-    std::string step = lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
+    std::string step =
+        lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
     if (step.empty()) return false;
     move_to(lines > 0 ? bottom : top, col_ >= 0 && col_ < cols_ ? col_ : 0);
     emit(step);
@@ -295,7 +302,8 @@ bool TerminalWriter::scroll_by_lines(int top, int bottom, int lines) {
 
 // A scroll region round the band, taken away again at once.
 bool TerminalWriter::scroll_in_region(int top, int bottom, int lines) {
-    std::string step = lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
+    std::string step =
+        lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
     if (caps_->csr.empty() || step.empty()) return false;
     emit(with_parameters(caps_->csr, top, bottom));
     row_ = col_ = -1;  // setting the region may move the cursor
@@ -310,9 +318,11 @@ bool TerminalWriter::take_cheapest_scroll(int top, int bottom, int lines) {
     std::string before = std::move(out_);
     out_.clear();
     std::optional<TerminalWriter> best;
-    for (auto way : {&TerminalWriter::scroll_whole, &TerminalWriter::scroll_by_lines, &TerminalWriter::scroll_in_region}) {
+    for (auto way : {&TerminalWriter::scroll_whole, &TerminalWriter::scroll_by_lines,
+                     &TerminalWriter::scroll_in_region}) {
         TerminalWriter trial = *this;
-        if ((trial.*way)(top, bottom, lines) && (!best || trial.out_.size() < best->out_.size())) best = trial;
+        if ((trial.*way)(top, bottom, lines) && (!best || trial.out_.size() < best->out_.size()))
+            best = trial;
     }
     if (best) *this = *best;
     out_ = before + out_;

@@ -26,7 +26,9 @@ public:
     bool pen_is(CellStyle style) const;
     // Prints `glyph` at the cursor in the pen; the cursor moves one on.
     void put(char32_t glyph);
-    static int glyph_cost(char32_t glyph) { return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : glyph < 0x10000 ? 3 : 4; }
+    static int glyph_cost(char32_t glyph) {
+        return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : glyph < 0x10000 ? 3 : 4;
+    }
     // False for the bottom-right cell of a terminal that would scroll when
     // it is printed.
     bool can_put_at(int row, int col) const;
@@ -68,7 +70,7 @@ private:
     int row_ = -1, col_ = -1;  // -1: not known; col_ == cols_: waiting in the margin
     CellStyle pen_;
     bool pen_known_ = false;
-    int cursor_shown_ = -1;  // -1: not known
+    int cursor_shown_ = -1;     // -1: not known
     std::string line_drawing_;  // see line_drawing_table; all 0 when glyphs go as UTF-8
     int in_line_drawing_ = -1;  // the line-drawing set is on; -1: not known
     std::string out_;

@@ -1,54 +1,42 @@
 #include "selector/settings/dos_files.h"
 
-#include <cstring>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <cstring>
 
-std::string text_without_trailing_blanks(const char *text, std::size_t max_length)
-{
+std::string text_without_trailing_blanks(const char* text, std::size_t max_length) {
     std::size_t length = strnlen(text, max_length);
-    while (length > 0 && text[length - 1] == ' ')
-        --length;
+    while (length > 0 && text[length - 1] == ' ') --length;
     return std::string(text, length);
 }
 
-std::string settings_name_to_path(const char *name, std::size_t max_length)
-{
+std::string settings_name_to_path(const char* name, std::size_t max_length) {
     std::string path = text_without_trailing_blanks(name, max_length);
-    for (char &c : path)
-        if (c == '\\')
-            c = '/';
+    for (char& c : path)
+        if (c == '\\') c = '/';
     return path;
 }
 
 namespace {
 
-char fold_case(char c)
-{
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char fold_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool same_dos_name(const char *a, const std::string &b)
-{
+bool same_dos_name(const char* a, const std::string& b) {
     std::size_t i = 0;
     for (; a[i] != '\0' && i < b.size(); ++i)
-        if (fold_case(a[i]) != fold_case(b[i]))
-            return false;
+        if (fold_case(a[i]) != fold_case(b[i])) return false;
     return a[i] == '\0' && i == b.size();
 }
 
 // The entry of `dir` (with its trailing slash; empty for the current
 // directory) that `name` stands for.
-std::string dos_entry_name(const std::string &dir, const std::string &name)
-{
+std::string dos_entry_name(const std::string& dir, const std::string& name) {
     struct stat status;
-    if (name.empty() || name == "." || name == ".." || lstat((dir + name).c_str(), &status) == 0)
-        return name;
-    DIR *listing = opendir(dir.empty() ? "." : dir.c_str());
-    if (listing == nullptr)
-        return name;
+    if (name.empty() || name == "." || name == ".." || lstat((dir + name).c_str(), &status) == 0) return name;
+    DIR* listing = opendir(dir.empty() ? "." : dir.c_str());
+    if (listing == nullptr) return name;
     std::string chosen;
-    while (const dirent *entry = readdir(listing)) {
+    while (const dirent* entry = readdir(listing)) {
         if (same_dos_name(entry->d_name, name) && (chosen.empty() || chosen > entry->d_name))
             chosen = entry->d_name;
     }
@@ -58,14 +46,13 @@ std::string dos_entry_name(const std::string &dir, const std::string &name)
 
 }  // namespace
 
-std::string find_dos_name(const std::string &path)
-{
+std::string find_dos_name(const std::string& path) {
     std::string found;
     for (std::size_t start = 0;;) {
         std::size_t slash = path.find('/', start);
-        found += dos_entry_name(found, path.substr(start, slash == std::string::npos ? slash : slash - start));
-        if (slash == std::string::npos)
-            return found;
+        found +=
+            dos_entry_name(found, path.substr(start, slash == std::string::npos ? slash : slash - start));
+        if (slash == std::string::npos) return found;
         found += '/';
         start = slash + 1;
     }

@@ -2,26 +2,26 @@
 // not case-sensitive and carry no trailing blanks, text lines ended by CR LF,
 // text files ended by Ctrl-Z, and writes that cannot fail unnoticed.
 #pragma once
+#include <sys/types.h>
 #include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <sys/types.h>
 
 #include "selector/byte_buffer.h"
 
 // The text up to its NUL or `max_length` characters, without trailing blanks.
-std::string text_without_trailing_blanks(const char *text, std::size_t max_length);
+std::string text_without_trailing_blanks(const char* text, std::size_t max_length);
 
 // A file name from the settings as a path here: trailing blanks dropped and
 // every backslash taken as a directory separator.
-std::string settings_name_to_path(const char *name, std::size_t max_length);
+std::string settings_name_to_path(const char* name, std::size_t max_length);
 
 // The existing file that `path` names when each of its components is
 // compared without regard to case. In each directory an exact match wins;
 // among several others the one first in byte order is taken; with none the
 // component stays as given, and so does the rest of the path.
-std::string find_dos_name(const std::string &path);
+std::string find_dos_name(const std::string& path);
 
 // Reads a text file the way DOS text mode delivers it: CR LF and LF each end
 // a line, a CR before anything else is an ordinary character, and a Ctrl-Z
@@ -36,7 +36,7 @@ public:
         Stop stop;
     };
 
-    explicit DosTextReader(FILE *file) : file_(file) {}
+    explicit DosTextReader(FILE* file) : file_(file) {}
 
     // The first bytes of the file (up to 64 KiB, none after a Ctrl-Z), to
     // look at before the first line is read.
@@ -53,9 +53,9 @@ public:
 
 private:
     bool read_more();  // false when the file has ended
-    Line line_of(const char *start, std::size_t length, Stop stop);
+    Line line_of(const char* start, std::size_t length, Stop stop);
 
-    FILE *file_;
+    FILE* file_;
     char buffer_[1 << 20];
     std::size_t pos_ = 0;
     std::size_t end_ = 0;
@@ -73,15 +73,15 @@ public:
     enum class Mode { replace, append };
 
     OutputFile() = default;
-    OutputFile(const OutputFile &) = delete;
-    OutputFile &operator=(const OutputFile &) = delete;
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { discard(); }
 
     // False when the file cannot be created or opened.
-    bool open(const std::string &path, Mode mode);
-    void write(const void *bytes, std::size_t size);
+    bool open(const std::string& path, Mode mode);
+    void write(const void* bytes, std::size_t size);
     // Writes `text` with every "\n" as CR LF.
-    void write_text(const std::string &text);
+    void write_text(const std::string& text);
     // Pushes everything written so far into the file; false on any failure.
     bool flush();
     // Flushes, closes and puts the file in place; false on any failure, after

@@ -1,12 +1,12 @@
 #include "selector/settings/dos_files.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <fcntl.h>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -14,8 +14,7 @@ const std::size_t DRAIN_SIZE = 1 << 16;
 
 // A name beside the target that no other file has; the process id keeps two
 // programs apart, the counter two files of one program.
-int create_temporary_beside(const std::string &target, std::string &name)
-{
+int create_temporary_beside(const std::string& target, std::string& name) {
     std::size_t slash = target.rfind('/');
     std::string prefix = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
     std::string base = "." + target.substr(prefix.size()) + "." + std::to_string(getpid()) + ".";
@@ -23,8 +22,7 @@ int create_temporary_beside(const std::string &target, std::string &name)
         name = prefix + base + std::to_string(attempt);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
-            if (fd < 0)
-                name.clear();
+            if (fd < 0) name.clear();
             return fd;
         }
     }
@@ -32,8 +30,7 @@ int create_temporary_beside(const std::string &target, std::string &name)
 
 }  // namespace
 
-bool OutputFile::open(const std::string &path, Mode mode)
-{
+bool OutputFile::open(const std::string& path, Mode mode) {
     discard();
     target_ = path;
     mode_ = mode;
@@ -61,27 +58,21 @@ bool OutputFile::open(const std::string &path, Mode mode)
     } else {
         // Renaming over a link would cut it off from its file: replace that file.
         char linked[PATH_MAX];
-        if (exists && ::realpath(path.c_str(), linked) != nullptr)
-            target_ = linked;
+        if (exists && ::realpath(path.c_str(), linked) != nullptr) target_ = linked;
         fd_ = create_temporary_beside(target_, temporary_);
         // The replacement keeps the permissions of the file it replaces.
-        if (fd_ >= 0 && exists)
-            (void)::fchmod(fd_, status.st_mode & 07777);
+        if (fd_ >= 0 && exists) (void)::fchmod(fd_, status.st_mode & 07777);
     }
     return fd_ >= 0;
 }
 
-void OutputFile::write(const void *bytes, std::size_t size)
-{
-    if (fd_ < 0 || failed_)
-        return;
-    pending_.append(static_cast<const char *>(bytes), size);
-    if (pending_.size() >= DRAIN_SIZE)
-        drain();
+void OutputFile::write(const void* bytes, std::size_t size) {
+    if (fd_ < 0 || failed_) return;
+    pending_.append(static_cast<const char*>(bytes), size);
+    if (pending_.size() >= DRAIN_SIZE) drain();
 }
 
-void OutputFile::write_text(const std::string &text)
-{
+void OutputFile::write_text(const std::string& text) {
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
         write(text.data() + start, end - start);
@@ -90,9 +81,8 @@ void OutputFile::write_text(const std::string &text)
     write(text.data() + start, text.size() - start);
 }
 
-bool OutputFile::drain()
-{
-    const char *data = pending_.data();
+bool OutputFile::drain() {
+    const char* data = pending_.data();
     std::size_t left = pending_.size();
     while (left > 0 && !failed_) {
         ssize_t written = ::write(fd_, data, left);
@@ -107,18 +97,14 @@ bool OutputFile::drain()
     return !failed_;
 }
 
-bool OutputFile::flush()
-{
-    if (fd_ < 0 || !drain())
-        return false;
+bool OutputFile::flush() {
+    if (fd_ < 0 || !drain()) return false;
     // The rename must not put a file in place whose data never reached the disk.
-    if (!temporary_.empty() && ::fsync(fd_) != 0)
-        failed_ = true;
+    if (!temporary_.empty() && ::fsync(fd_) != 0) failed_ = true;
     return !failed_;
 }
 
-bool OutputFile::finish()
-{
+bool OutputFile::finish() {
     if (!flush()) {
         discard();
         return false;
@@ -134,16 +120,12 @@ bool OutputFile::finish()
     return true;
 }
 
-void OutputFile::discard()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
+void OutputFile::discard() {
+    if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
     pending_.clear();
-    if (!temporary_.empty())
-        ::unlink(temporary_.c_str());
+    if (!temporary_.empty()) ::unlink(temporary_.c_str());
     temporary_.clear();
-    if (mode_ == Mode::append && original_size_ >= 0)
-        (void)::truncate(target_.c_str(), original_size_);
+    if (mode_ == Mode::append && original_size_ >= 0) (void)::truncate(target_.c_str(), original_size_);
     original_size_ = -1;
 }

@@ -2,54 +2,43 @@
 
 #include <cstring>
 
-const char *const PROTOCOL_RULE = "one letter or digit";
-const char *const DIRECTORY_RULE = "no blanks, control characters, \", ; or , and no bytes above 127";
+const char* const PROTOCOL_RULE = "one letter or digit";
+const char* const DIRECTORY_RULE = "no blanks, control characters, \", ; or , and no bytes above 127";
 
-std::string dial_entry_rule()
-{
-    return "at most " + std::to_string(DIAL_ENTRY_LIMIT) + " characters, no \", ^, control characters or byte 255";
+std::string dial_entry_rule() {
+    return "at most " + std::to_string(DIAL_ENTRY_LIMIT) +
+           " characters, no \", ^, control characters or byte 255";
 }
 
 namespace {
 
-bool is_control(unsigned char byte)
-{
-    return byte < 32 || byte == 127;
-}
+bool is_control(unsigned char byte) { return byte < 32 || byte == 127; }
 
 }  // namespace
 
-bool is_script_protocol(const std::string &protocol)
-{
-    if (protocol.size() != 1)
-        return false;
+bool is_script_protocol(const std::string& protocol) {
+    if (protocol.size() != 1) return false;
     char c = protocol[0];
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-bool is_script_directory(const std::string &directory)
-{
+bool is_script_directory(const std::string& directory) {
     for (unsigned char byte : directory)
-        if (is_control(byte) || byte > 127 || std::strchr(" \";,", byte) != nullptr)
-            return false;
+        if (is_control(byte) || byte > 127 || std::strchr(" \";,", byte) != nullptr) return false;
     return true;
 }
 
-bool is_script_dial_entry(const std::string &entry)
-{
+bool is_script_dial_entry(const std::string& entry) {
     for (unsigned char byte : entry)
-        if (is_control(byte) || byte == 0xFF || byte == '"' || byte == '^')
-            return false;
+        if (is_control(byte) || byte == 0xFF || byte == '"' || byte == '^') return false;
     return entry.size() <= DIAL_ENTRY_LIMIT;
 }
 
-std::string literal_dollars(const std::string &text)
-{
+std::string literal_dollars(const std::string& text) {
     std::string out;
     for (char c : text) {
         out += c;
-        if (c == '$')
-            out += '$';
+        if (c == '$') out += '$';
     }
     return out;
 }

@@ -9,29 +9,56 @@
 #include "selector/settings/dos_files.h"
 
 const SettingsRecord listmule_defaults = {
-    "D", "listmule.scr                           ", "Y", "listmule.lst                           ",
-    "N", "O", "\\UPLOAD                                ", "\\DOWNLOAD                              ",
-    "M", "W", "N",
+    "D",
+    "listmule.scr                           ",
+    "Y",
+    "listmule.lst                           ",
+    "N",
+    "O",
+    "\\UPLOAD                                ",
+    "\\DOWNLOAD                              ",
+    "M",
+    "W",
+    "N",
 };
 
 const SettingsRecord muleset_defaults = {
-    "D", "LISTMULE.SCR                           ", "Y", "LISTMULE.LST                           ",
-    "N", "O", "\\UPLOAD                                ", "\\DOWNLOAD                              ",
-    "M", "W", "N",
+    "D",
+    "LISTMULE.SCR                           ",
+    "Y",
+    "LISTMULE.LST                           ",
+    "N",
+    "O",
+    "\\UPLOAD                                ",
+    "\\DOWNLOAD                              ",
+    "M",
+    "W",
+    "N",
 };
 
-const char *const protocol_choices[] = {
-    "10 10 10 Use <PGUP> and <PGDN> to select", "",
-    "ASCII", "A",
-    "Xmodem (Checksum)", "X",
-    "Xmodem-CRC", "C",
-    "Xmodem (Relaxed)", "R",
-    "1K-Xmodem (PCBoard Ymodem)", "O",
-    "1K-Xmodem G (PCBoard Ymodem-G)", "F",
-    "Ymodem (DSZ/Vellanor)", "B",
-    "Ymodem Batch", "Y",
-    "Zmodem (DSZ/Vellanor)", "Z",
-    "Kermit (PCBoard/Columbia U)", "K",
+const char* const protocol_choices[] = {
+    "10 10 10 Use <PGUP> and <PGDN> to select",
+    "",
+    "ASCII",
+    "A",
+    "Xmodem (Checksum)",
+    "X",
+    "Xmodem-CRC",
+    "C",
+    "Xmodem (Relaxed)",
+    "R",
+    "1K-Xmodem (PCBoard Ymodem)",
+    "O",
+    "1K-Xmodem G (PCBoard Ymodem-G)",
+    "F",
+    "Ymodem (DSZ/Vellanor)",
+    "B",
+    "Ymodem Batch",
+    "Y",
+    "Zmodem (DSZ/Vellanor)",
+    "Z",
+    "Kermit (PCBoard/Columbia U)",
+    "K",
     nullptr,
 };
 
@@ -39,15 +66,14 @@ namespace {
 
 template <typename Byte>
 struct FieldBytes {
-    Byte *bytes;
+    Byte* bytes;
     std::size_t size;
 };
 
 // The file holds the fields in this order, each in its full size; the
 // struct's own layout is never relied on.
 template <typename Record, typename Byte = std::conditional_t<std::is_const_v<Record>, const char, char>>
-std::array<FieldBytes<Byte>, 11> fields_in_file_order(Record &r)
-{
+std::array<FieldBytes<Byte>, 11> fields_in_file_order(Record& r) {
     return {{
         {r.direction, sizeof r.direction},
         {r.script_name, sizeof r.script_name},
@@ -65,30 +91,24 @@ std::array<FieldBytes<Byte>, 11> fields_in_file_order(Record &r)
 
 }  // namespace
 
-void read_settings(SettingsRecord &record, const char *file_name)
-{
-    FILE *file = std::fopen(find_dos_name(file_name).c_str(), "rb");
-    if (file == nullptr)
-        return;
+void read_settings(SettingsRecord& record, const char* file_name) {
+    FILE* file = std::fopen(find_dos_name(file_name).c_str(), "rb");
+    if (file == nullptr) return;
     char image[SETTINGS_FILE_SIZE];
     std::size_t length = std::fread(image, 1, sizeof image, file);
     std::fclose(file);
     std::size_t offset = 0;
-    for (const auto &field : fields_in_file_order(record)) {
-        if (offset < length)
-            std::memcpy(field.bytes, image + offset, std::min(field.size, length - offset));
+    for (const auto& field : fields_in_file_order(record)) {
+        if (offset < length) std::memcpy(field.bytes, image + offset, std::min(field.size, length - offset));
         offset += field.size;
         // Whatever the file holds, no text may run past its field.
         field.bytes[field.size - 1] = '\0';
     }
 }
 
-int write_settings(const SettingsRecord &record, const char *file_name)
-{
+int write_settings(const SettingsRecord& record, const char* file_name) {
     OutputFile file;
-    if (!file.open(find_dos_name(file_name), OutputFile::Mode::replace))
-        return -1;
-    for (const auto &field : fields_in_file_order(record))
-        file.write(field.bytes, field.size);
+    if (!file.open(find_dos_name(file_name), OutputFile::Mode::replace)) return -1;
+    for (const auto& field : fields_in_file_order(record)) file.write(field.bytes, field.size);
     return file.finish() ? 0 : -2;
 }

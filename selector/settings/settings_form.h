@@ -16,8 +16,8 @@ ChoiceItem* build_protocol_list();
 // to `record`, in reading order. The programs differ only in the label of the
 // last row (`old_pcboard_label`), and MULESET prints the protocol code again
 // over its field (`reprint_protocol_code`).
-void define_settings_form(SettingsRecord& record, ChoiceItem* protocols,
-                          const char* old_pcboard_label, bool reprint_protocol_code = false);
+void define_settings_form(SettingsRecord& record, ChoiceItem* protocols, const char* old_pcboard_label,
+                          bool reprint_protocol_code = false);
 
 // From now until the form ends, the form refuses to end (other than with
 // key_escape) while the protocol or a directory holds a value that cannot

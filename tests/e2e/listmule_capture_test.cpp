@@ -64,8 +64,8 @@ TEST(ListmuleCapture, AnsiAndUtf8CapturesMarkCountAndWriteAsThePlainList) {
         std::string capture;
         std::string top_row;
     } captures[] = {
-        {"ANSI colours, a More? prompt erased every ten lines", with_more_prompts(with_ansi_colours(plain), 10),
-         expected.top_row},
+        {"ANSI colours, a More? prompt erased every ten lines",
+         with_more_prompts(with_ansi_colours(plain), 10), expected.top_row},
         {"UTF-8 with a box drawn above", as_utf8(with_ansi_colours(with_box_art(plain))),
          " " + utf8_of(U'\u2554') + rule + utf8_of(U'\u2557')},
     };

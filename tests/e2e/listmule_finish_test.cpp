@@ -22,7 +22,8 @@ TEST(ListmuleFinish, WritesTheExampleScriptOfOneMarkedDownload) {
     settings.start_mode = "A";
     settings.auto_logoff = "Y";
     const std::string line = pcb_line("FOO.ZIP", 12345, "Foo utilities");
-    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("OTHER.ZIP", 100, "Other"), line}), &settings));
+    TerminalSession t(LISTMULE_PATH,
+                      with(lines_text({pcb_line("OTHER.ZIP", 100, "Other"), line}), &settings));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_DOWN, VTERM_KEY_INS});
     finish(t, ACCEPT_FORM);
@@ -122,7 +123,8 @@ TEST(ListmuleFinish, ThreeMarkedLinesWithTheirContinuationsInTwoRuns) {
 
 TEST(ListmuleFinish, FormChangesOnlyThisRunsScript) {
     Settings settings;
-    const std::string list = lines_text({pcb_line("ONE.ZIP", 100, "First file"), pcb_line("TWO.ZIP", 200, "x")});
+    const std::string list =
+        lines_text({pcb_line("ONE.ZIP", 100, "First file"), pcb_line("TWO.ZIP", 200, "x")});
     TerminalSession t(LISTMULE_PATH, with(list, &settings));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER});
@@ -159,8 +161,9 @@ TEST(ListmuleFinish, EscInTheFormLeavesNoFileAndStatusZero) {
 }
 
 TEST(ListmuleFinish, StatisticsWithoutAndWithMarks) {
-    const std::string list = lines_text(
-        {pcb_line("BIG.ZIP", 351000, "Big"), pcb_line("BIGGER.ZIP", 351000, "Bigger"), pcb_line("SMALL.ZIP", 10, "Small")});
+    const std::string list =
+        lines_text({pcb_line("BIG.ZIP", 351000, "Big"), pcb_line("BIGGER.ZIP", 351000, "Bigger"),
+                    pcb_line("SMALL.ZIP", 10, "Small")});
     TerminalSession t(LISTMULE_PATH, with(list, nullptr));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     const struct {
@@ -168,7 +171,10 @@ TEST(ListmuleFinish, StatisticsWithoutAndWithMarks) {
         const char *bytes, *count, *at_1200, *at_19200;
     } cases[] = {
         {{}, "0", "0", "    1200 Baud: 0 minutes, 0 seconds", "   19200 Baud: 0 minutes, 0 seconds"},
-        {{VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS}, "702000", "2", "    1200 Baud: 100 minutes, 0 seconds",
+        {{VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS},
+         "702000",
+         "2",
+         "    1200 Baud: 100 minutes, 0 seconds",
          "   19200 Baud: 11 minutes, 8 seconds"},
     };
     for (const auto& c : cases) {
@@ -195,7 +201,9 @@ TEST(ListmuleFinish, SearchesBothWays) {
         char name[16], description[32];
         std::snprintf(name, sizeof name, "ARC%03d.ARC", n);
         std::snprintf(description, sizeof description, "Archive %d%s", n,
-                      n == 7 ? " in Zip form" : n == 150 ? " also zipped" : "");
+                      n == 7     ? " in Zip form"
+                      : n == 150 ? " also zipped"
+                                 : "");
         list += pcb_line(name, n * 10, description) + "\r\n";
     }
     TerminalSession t(LISTMULE_PATH, with(list, nullptr));
@@ -210,7 +218,8 @@ TEST(ListmuleFinish, SearchesBothWays) {
     t.send_key(F4);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_TRUE(t.row_contains(10, "FORWARD SEARCH")) << t.dump();
-    EXPECT_TRUE(t.row_contains(11, "Please Enter Text to Search For: ARC")) << "the last text, for the next search";
+    EXPECT_TRUE(t.row_contains(11, "Please Enter Text to Search For: ARC"))
+        << "the last text, for the next search";
     t.send_text("zip");
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_TRUE(t.row_contains(11, "Please Enter Text to Search For: ZIP")) << t.dump();
@@ -240,8 +249,10 @@ TEST(ListmuleFinish, CapturedListBrowsedSearchedMarkedAndWritten) {
     content << in.rdbuf();
     std::vector<std::string> lines(1);
     for (char c : content.str()) {
-        if (c == '\n') lines.emplace_back();
-        else if (c != '\r') lines.back() += c;
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
     }
     auto index_of = [&](const std::string& start) {
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -264,9 +275,9 @@ TEST(ListmuleFinish, CapturedListBrowsedSearchedMarkedAndWritten) {
     keys(t, {VTERM_KEY_INS, VTERM_KEY_PAGEUP});
     finish(t, ACCEPT_FORM);
     EXPECT_EQ(t.exit_status(), 0);
-    EXPECT_EQ(t.read_file("listmule.scr"), dos(HEADER + download_block("CRR0150A.ZIP", 1, 'O', "\\DOWNLOAD", false) +
-                                               download_block("MYZ80111.ZIP", 2, 'O', "\\DOWNLOAD", false) +
-                                               CLOSING));
+    EXPECT_EQ(t.read_file("listmule.scr"),
+              dos(HEADER + download_block("CRR0150A.ZIP", 1, 'O', "\\DOWNLOAD", false) +
+                  download_block("MYZ80111.ZIP", 2, 'O', "\\DOWNLOAD", false) + CLOSING));
     std::string listed;
     for (size_t marked : {crr, myz}) {
         listed += lines[marked] + "\r\n";
@@ -281,8 +292,9 @@ TEST(ListmuleFinish, CapturedListBrowsedSearchedMarkedAndWritten) {
 }
 
 TEST(ListmuleFinish, UnsafeNamesGetNoBlock) {
-    const std::string list = lines_text(
-        {pcb_line("..\\EVIL.ZIP", 100, "Up and out"), pcb_line("\"Q\".ZIP", 100, "Quote"), pcb_line("GOOD.ZIP", 100, "Fine")});
+    const std::string list =
+        lines_text({pcb_line("..\\EVIL.ZIP", 100, "Up and out"), pcb_line("\"Q\".ZIP", 100, "Quote"),
+                    pcb_line("GOOD.ZIP", 100, "Fine")});
     TerminalSession t(LISTMULE_PATH, with(list, nullptr));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS});
@@ -297,8 +309,8 @@ TEST(ListmuleFinish, UnsafeNamesGetNoBlock) {
 TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
     Settings settings;
     settings.start_mode = "A";
-    TerminalSession t(LISTMULE_PATH,
-                      with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings, {"--at", "22:15:00", "--dial", "3"}));
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings,
+                                          {"--at", "22:15:00", "--dial", "3"}));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_INS});
     finish(t, ACCEPT_FORM);
@@ -309,7 +321,8 @@ TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
 }
 
 TEST(ListmuleFinish, MalformedStartTimeIsRefusedBeforeTheScreenStarts) {
-    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), nullptr, {"--at", "7:30"}));
+    TerminalSession t(LISTMULE_PATH,
+                      with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), nullptr, {"--at", "7:30"}));
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 2);
     EXPECT_TRUE(t.row_contains(0, "listmule: invalid start time: 7:30")) << t.dump();
@@ -323,9 +336,10 @@ TEST(ListmuleFinish, MalformedStartTimeIsRefusedBeforeTheScreenStarts) {
 TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
     Settings settings;
     settings.direction = "U";
-    const std::string list = lines_text({pcb_line("CHECK.ZIP", 100, "Checks whether a file EXISTS or has Duplicates"),
-                                         pcb_line("EXISTS.ZIP", 200, "Exists"), pcb_line("DESCRIPTION.TXT", 300, "Text"),
-                                         pcb_line("NUL.ZIP", 400, "Nothing"), "                 | more"});
+    const std::string list =
+        lines_text({pcb_line("CHECK.ZIP", 100, "Checks whether a file EXISTS or has Duplicates"),
+                    pcb_line("EXISTS.ZIP", 200, "Exists"), pcb_line("DESCRIPTION.TXT", 300, "Text"),
+                    pcb_line("NUL.ZIP", 400, "Nothing"), "                 | more"});
     TerminalSession t(LISTMULE_PATH, with(list, &settings));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     std::vector<VTermKey> marks;
@@ -334,16 +348,20 @@ TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
     finish(t, ACCEPT_FORM);
     EXPECT_EQ(t.exit_status(), 0);
     const std::string exists_block =
-        "\n\n; *** Code for Uploading EXISTS.ZIP ***\nWHEN\nTIMEOUT 10 SYNC2\nSYNC2:\nSEND \"^M\"\nWAITFOR \"Command\"\n"
-        "\nTIMEOUT 25 NEXT2\nWHEN \"duplicates\" NEXT2\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U EXISTS.ZIP O^M\""
+        "\n\n; *** Code for Uploading EXISTS.ZIP ***\nWHEN\nTIMEOUT 10 SYNC2\nSYNC2:\nSEND \"^M\"\nWAITFOR "
+        "\"Command\"\n"
+        "\nTIMEOUT 25 NEXT2\nWHEN \"duplicates\" NEXT2\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U "
+        "EXISTS.ZIP O^M\""
         "\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"Exists^M\""
         "\nWAITFOR \"Aborts Transfer\"\nUPLOAD O \\UPLOAD\\EXISTS.ZIP\n\nNEXT2:\n";
     EXPECT_EQ(t.read_file("LISTMULE.SCR"),
               dos(HEADER +
-                  upload_block("CHECK.ZIP", 1, 'O', "\\UPLOAD", false, "Checks whether a file EXISTS or has Duplicates") +
+                  upload_block("CHECK.ZIP", 1, 'O', "\\UPLOAD", false,
+                               "Checks whether a file EXISTS or has Duplicates") +
                   exists_block + CLOSING));
-    EXPECT_NE(t.output().find("Skipped file name: DESCRIPTION.TXT (its echo would look like \"description\")"),
-              std::string::npos);
+    EXPECT_NE(
+        t.output().find("Skipped file name: DESCRIPTION.TXT (its echo would look like \"description\")"),
+        std::string::npos);
     EXPECT_NE(t.output().find("Skipped file name: NUL.ZIP (a device in DOS, not a file)"), std::string::npos);
     EXPECT_NE(t.output().find("Skipped marked line without a file name (line 5)"), std::string::npos);
 }
@@ -358,7 +376,8 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     keys(t, {VTERM_KEY_INS});
     keys(t, ACCEPT_FORM);
     ASSERT_TRUE(t.running()) << t.dump();
-    EXPECT_TRUE(t.row_contains(23, "Directory: no blanks, control characters, \", ; or , and no bytes above 127"))
+    EXPECT_TRUE(
+        t.row_contains(23, "Directory: no blanks, control characters, \", ; or , and no bytes above 127"))
         << t.dump();
     EXPECT_EQ(t.cursor_row(), 12);
     EXPECT_EQ(t.bell_count(), 1);
@@ -366,7 +385,8 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     keys(t, {VTERM_KEY_DEL});
     finish(t, times(VTERM_KEY_ENTER, 6));
     EXPECT_EQ(t.exit_status(), 0);
-    EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(HEADER + download_block("ONE.ZIP", 1, 'O', "\\MYDL", false) + CLOSING));
+    EXPECT_EQ(t.read_file("LISTMULE.SCR"),
+              dos(HEADER + download_block("ONE.ZIP", 1, 'O', "\\MYDL", false) + CLOSING));
 }
 
 }  // namespace

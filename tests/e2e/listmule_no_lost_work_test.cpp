@@ -14,7 +14,8 @@
 
 namespace {
 
-const std::string ONE_FILE = lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
+const std::string ONE_FILE =
+    lines_text({pcb_line("ONE.ZIP", 12000, "First file"), pcb_line("TWO.ZIP", 200, "x")});
 
 std::string one_download_script(char protocol) {
     return dos(HEADER + download_block("ONE.ZIP", 1, protocol, "\\DOWNLOAD", false) + CLOSING);
@@ -117,8 +118,10 @@ TEST(ListmuleNoLostWork, ListTooBigForMemoryStillEndsInAScript) {
     EXPECT_EQ(t.exit_status(), 0) << t.output();
     const std::string script = t.read_file("listmule.scr");
     for (int n : {0, MARKED - 1})
-        EXPECT_NE(script.find("SEND \"D F" + std::string(n < 10 ? "000000" : "00000") + std::to_string(n) + ".ZIP O^M\""),
-                  std::string::npos) << n;
+        EXPECT_NE(script.find("SEND \"D F" + std::string(n < 10 ? "000000" : "00000") + std::to_string(n) +
+                              ".ZIP O^M\""),
+                  std::string::npos)
+            << n;
     EXPECT_EQ(t.terminal_left_changed(), "");
 }
 
@@ -130,7 +133,8 @@ TEST(ListmuleNoLostWork, ArrowKeyWithAPauseAfterItsEscUnderESCDELAY) {
     t.send_key(VTERM_KEY_ESCAPE);
     // The rest of the Down key's sequence, as a slow link delivers it.
     const auto sent = std::chrono::steady_clock::now();
-    ASSERT_TRUE(t.wait_for([&] { return std::chrono::steady_clock::now() - sent >= std::chrono::milliseconds(100); }));
+    ASSERT_TRUE(t.wait_for(
+        [&] { return std::chrono::steady_clock::now() - sent >= std::chrono::milliseconds(100); }));
     ASSERT_TRUE(t.running()) << "the Esc was taken for the key";
     t.send_text("[B");
     ASSERT_TRUE(t.wait_idle()) << t.failure();
@@ -143,7 +147,8 @@ TEST(ListmuleNoLostWork, ArrowKeyWithAPauseAfterItsEscUnderESCDELAY) {
 }
 
 TEST(ListmuleNoLostWork, EscWithMarksAsksFirst) {
-    const std::string question = " Leave without writing a script? (press <Y> or <ESC>; any other key goes back)";
+    const std::string question =
+        " Leave without writing a script? (press <Y> or <ESC>; any other key goes back)";
     const std::string check_mark = utf8_of(U'\u221A');
     const struct {
         const char* typed;  // the answer when not empty, else `key`
@@ -160,8 +165,10 @@ TEST(ListmuleNoLostWork, EscWithMarksAsksFirst) {
         keys(t, {VTERM_KEY_INS, VTERM_KEY_ESCAPE});
         ASSERT_EQ(t.row_text(24), question) << t.dump();
         EXPECT_EQ(pc_attribute_of(t.cell(24, 1)), 0x4F);
-        if (*c.typed) t.send_text(c.typed);
-        else t.send_key(c.key);
+        if (*c.typed)
+            t.send_text(c.typed);
+        else
+            t.send_key(c.key);
         if (c.leaves) {
             ASSERT_TRUE(t.wait_exit()) << t.failure();
             EXPECT_EQ(t.exit_status(), 1);

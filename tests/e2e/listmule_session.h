@@ -24,9 +24,9 @@ struct Settings {
             n.resize(39, ' ');
             return n + std::string(1, '\0');
         };
-        return answer(direction) + name(script_name) + answer(make_list) + name(list_name) + answer(old_pcboard) +
-               answer(protocol) + name(upload_dir) + name(download_dir) + answer(start_mode) +
-               answer(transfer_display) + answer(auto_logoff);
+        return answer(direction) + name(script_name) + answer(make_list) + name(list_name) +
+               answer(old_pcboard) + answer(protocol) + name(upload_dir) + name(download_dir) +
+               answer(start_mode) + answer(transfer_display) + answer(auto_logoff);
     }
 };
 
@@ -56,28 +56,30 @@ inline const std::string CLOSING = "\n\nSEND \"^M\"\nBEEP 400";
 inline const std::string LOGOFF = "\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"";
 
 inline std::string download_block(const std::string& name, int label, char protocol, const std::string& dir,
-                           bool status_line) {
+                                  bool status_line) {
     const std::string l = std::to_string(label);
     return "\n\n; ***Code for Downloading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
            ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"not found\" NEXT" + l +
            "\nSEND \"D " + name + " " + protocol + "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
-           (status_line ? "DOWNLD " : "DOWNLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
+           (status_line ? "DOWNLD " : "DOWNLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l +
+           ":\n";
 }
 
 // The refusals are cleared before the description goes out; the transfer
 // line ends after the file name.
 inline std::string upload_block(const std::string& name, int label, char protocol, const std::string& dir,
-                         bool status_line, const std::string& description) {
+                                bool status_line, const std::string& description) {
     const std::string l = std::to_string(label);
     return "\n\n; *** Code for Uploading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
            ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"duplicates\" NEXT" + l +
            "\nWHEN \"exists\" NEXT" + l + "\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U " + name + " " +
-           protocol + "^M\"\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"" + description +
-           "^M\"\nWAITFOR \"Aborts Transfer\"\n" +
-           (status_line ? "UPLD " : "UPLOAD ") + protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
+           protocol + "^M\"\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"" +
+           description + "^M\"\nWAITFOR \"Aborts Transfer\"\n" + (status_line ? "UPLD " : "UPLOAD ") +
+           protocol + " " + dir + "\\" + name + "\n\nNEXT" + l + ":\n";
 }
 
-inline LaunchOptions with(const std::string& list, const Settings* settings, std::vector<std::string> extra_args = {}) {
+inline LaunchOptions with(const std::string& list, const Settings* settings,
+                          std::vector<std::string> extra_args = {}) {
     LaunchOptions options;
     options.args = {"list.lst"};
     options.args.insert(options.args.end(), extra_args.begin(), extra_args.end());

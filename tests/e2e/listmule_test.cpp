@@ -402,7 +402,8 @@ TEST(Listmule, RefusesATerminalItCannotDescribe) {
     TerminalSession t(LISTMULE_PATH, options);
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.exit_status(), 1);
-    EXPECT_NE(t.output().find("TERMINAL ERROR: Unknown terminal type \"no-such-terminal\""), std::string::npos)
+    EXPECT_NE(t.output().find("TERMINAL ERROR: Unknown terminal type \"no-such-terminal\""),
+              std::string::npos)
         << t.output();
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
 }

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <string>
 
+#include "../setup/settings_file_image.h"
 #include "harness.h"
 #include "transfer_script_rules.h"
-#include "../setup/settings_file_image.h"
 
 namespace {
 
@@ -73,17 +73,17 @@ TEST(Muleset, AcceptedUnchangedWritesTheDefaultsAndListMuleTakesThemUp) {
 TEST(Muleset, EditedNamesDirectoryAndPickedProtocolAreStored) {
     TerminalSession t(MULESET_PATH);
     wait_for_form(t);
-    press(t, VTERM_KEY_ENTER);          // to the script name
+    press(t, VTERM_KEY_ENTER);  // to the script name
     t.send_text("MYFILE");
-    press(t, VTERM_KEY_DEL, 6);         // the rest of "LISTMULE.SCR"
-    press(t, VTERM_KEY_ENTER, 3);       // past the list question and name
+    press(t, VTERM_KEY_DEL, 6);    // the rest of "LISTMULE.SCR"
+    press(t, VTERM_KEY_ENTER, 3);  // past the list question and name
     ASSERT_TRUE(t.wait_text(10, POPUP_TITLE)) << t.failure();
     ASSERT_TRUE(t.wait_idle()) << t.failure();
-    press(t, VTERM_KEY_PAGEDOWN, 4);    // from the stored O down to Zmodem
+    press(t, VTERM_KEY_PAGEDOWN, 4);  // from the stored O down to Zmodem
     press(t, VTERM_KEY_ENTER);
     ASSERT_TRUE(t.wait_text(10, "Transfer protocol ? Z", 3)) << t.failure();
     ASSERT_TRUE(t.wait_idle()) << t.failure();
-    press(t, VTERM_KEY_DEL, 39);        // the whole download directory
+    press(t, VTERM_KEY_DEL, 39);  // the whole download directory
     accept_form(t);
     expect_ended(t, 0, "LISTMULE.CNF updated!");
     const std::string file = t.read_file("LISTMULE.CNF");

@@ -75,7 +75,8 @@ void expect_moved_window(const TerminalSession& t, const Cells& before, Rect mov
     for (int r = 2; r < 25; r++) {
         if (r >= moved.top && r <= moved.bottom) {
             EXPECT_EQ(t.text(r, 0, moved.left), std::string(size_t(moved.left), ' ')) << "row " << r;
-            EXPECT_EQ(t.text(r, moved.right + 1, 79 - moved.right), std::string(size_t(79 - moved.right), ' '))
+            EXPECT_EQ(t.text(r, moved.right + 1, 79 - moved.right),
+                      std::string(size_t(79 - moved.right), ' '))
                 << "row " << r;
         } else {
             EXPECT_EQ(t.row_text(r), "") << "row " << r;

@@ -1,8 +1,8 @@
-#include <clocale>
-#include <limits>
-#include <cstring>
-#include <string>
 #include <gtest/gtest.h>
+#include <clocale>
+#include <cstring>
+#include <limits>
+#include <string>
 #include "forms/forms.h"
 #include "screen/screen.h"
 
@@ -12,8 +12,7 @@ std::string blanks(int n) { return std::string(n, ' '); }
 
 class Conversion : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
+    void TearDown() override {
         decimal_point = '.';
         last_error = 0;
     }
@@ -22,8 +21,7 @@ protected:
 // A field made the way a definer makes it, without drawing it.
 struct PreparedField {
     Field field{};
-    PreparedField(void* variable, const char* picture, uint16_t flags, int16_t width_limit = -1)
-    {
+    PreparedField(void* variable, const char* picture, uint16_t flags, int16_t width_limit = -1) {
         field.magic = FIELD_MAGIC;
         field.variable = variable;
         field.picture = picture;
@@ -31,17 +29,14 @@ struct PreparedField {
         field.width_limit = width_limit;
         result = (flags & FF_TEXT) ? prepare_text_field(&field) : prepare_number_field(&field);
     }
-    ~PreparedField()
-    {
-        if (field.work_picture != field.picture)
-            lib_free(const_cast<char*>(field.work_picture));
+    ~PreparedField() {
+        if (field.work_picture != field.picture) lib_free(const_cast<char*>(field.work_picture));
         lib_free(field.text);
     }
     int16_t result;
 };
 
-TEST_F(Conversion, TextFieldTakesTheVariableAndTheShorterWidth)
-{
+TEST_F(Conversion, TextFieldTakesTheVariableAndTheShorterWidth) {
     struct Case {
         const char* value;
         const char* picture;
@@ -73,31 +68,24 @@ TEST_F(Conversion, TextFieldTakesTheVariableAndTheShorterWidth)
     }
 }
 
-TEST_F(Conversion, TextFieldWithDigitSlotsIsNumeric)
-{
+TEST_F(Conversion, TextFieldWithDigitSlotsIsNumeric) {
     char variable[] = "  12";
     PreparedField f(variable, "##.#", FF_TEXT);
     EXPECT_EQ(f.field.numeric, 1);
 }
 
-TEST_F(Conversion, IntegersAreRightJustifiedInTheirPicture)
-{
+TEST_F(Conversion, IntegersAreRightJustifiedInTheirPicture) {
     struct Case {
         int16_t value;
         const char* picture;
         std::string text;
     };
     const Case cases[] = {
-        {42, "###", " 42"},
-        {42, nullptr, blanks(4) + "42"},
-        {42, "", blanks(4) + "42"},
-        {1000, "##", "**"},
-        {-17, "-####", "  -17"},
-        {-32768, "-#####", "-32768"},
-        {-5, nullptr, "******"},
-        {-5, "####", "****"},
-        {0, "####", "   0"},
-        {7, "#,###", "    7"},
+        {42, "###", " 42"},         {42, nullptr, blanks(4) + "42"},
+        {42, "", blanks(4) + "42"}, {1000, "##", "**"},
+        {-17, "-####", "  -17"},    {-32768, "-#####", "-32768"},
+        {-5, nullptr, "******"},    {-5, "####", "****"},
+        {0, "####", "   0"},        {7, "#,###", "    7"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -110,8 +98,7 @@ TEST_F(Conversion, IntegersAreRightJustifiedInTheirPicture)
     }
 }
 
-TEST_F(Conversion, DoublesAreCutToThePictureDecimalsNeverRounded)
-{
+TEST_F(Conversion, DoublesAreCutToThePictureDecimalsNeverRounded) {
     struct Case {
         double value;
         const char* picture;
@@ -148,8 +135,7 @@ TEST_F(Conversion, DoublesAreCutToThePictureDecimalsNeverRounded)
     }
 }
 
-TEST_F(Conversion, HugeDoubleNeverOverrunsTheWorkBufferAndShowsStars)
-{
+TEST_F(Conversion, HugeDoubleNeverOverrunsTheWorkBufferAndShowsStars) {
     const std::string wide(70, '#');
     for (double value : {1e54, -1e100, 1.7e308}) {
         double variable = value;
@@ -163,8 +149,7 @@ TEST_F(Conversion, HugeDoubleNeverOverrunsTheWorkBufferAndShowsStars)
     EXPECT_EQ(f.field.text, blanks(17) + "99999999999999999322094867436162797646170844194406400");
 }
 
-TEST_F(Conversion, LibraryMadePictureIsOwnedByTheField)
-{
+TEST_F(Conversion, LibraryMadePictureIsOwnedByTheField) {
     int16_t variable = 5;
     PreparedField empty(&variable, "", FF_INT);
     EXPECT_STREQ(empty.field.work_picture, "######");
@@ -174,8 +159,7 @@ TEST_F(Conversion, LibraryMadePictureIsOwnedByTheField)
     EXPECT_EQ(std::string(none.field.work_picture), std::string(20, '#'));
 }
 
-TEST_F(Conversion, FieldOfNoKnownKindNeedsAPicture)
-{
+TEST_F(Conversion, FieldOfNoKnownKindNeedsAPicture) {
     int16_t variable = 5;
     last_error = 55;
     PreparedField without(&variable, nullptr, 0);
@@ -188,21 +172,15 @@ TEST_F(Conversion, FieldOfNoKnownKindNeedsAPicture)
     EXPECT_STREQ(with.field.text, "   ");
 }
 
-TEST_F(Conversion, JustifyCutsTheFractionAndDropsTrailingBlanks)
-{
+TEST_F(Conversion, JustifyCutsTheFractionAndDropsTrailingBlanks) {
     struct Case {
         const char* number;
         int16_t decimals;
         const char* text;
     };
     const Case cases[] = {
-        {"12.3456", 2, " 12.34"},
-        {"12.3456", 0, "    12"},
-        {"12.3456", -1, "    12"},
-        {"12.3", 4, "  12.3"},
-        {"42   ", 0, "    42"},
-        {"1234567", 0, "******"},
-        {"", 0, "      "},
+        {"12.3456", 2, " 12.34"}, {"12.3456", 0, "    12"}, {"12.3456", -1, "    12"}, {"12.3", 4, "  12.3"},
+        {"42   ", 0, "    42"},   {"1234567", 0, "******"}, {"", 0, "      "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.number);
@@ -214,28 +192,18 @@ TEST_F(Conversion, JustifyCutsTheFractionAndDropsTrailingBlanks)
     }
 }
 
-TEST_F(Conversion, ScanningIntegers)
-{
+TEST_F(Conversion, ScanningIntegers) {
     struct Case {
         const char* text;
         int16_t stored;
     };
     const int16_t unchanged = 99;
     const Case cases[] = {
-        {"  -17", -17},
-        {"     ", unchanged},
-        {"", unchanged},
-        {"12:30", 12},
-        {"x12", unchanged},
-        {"  +5", 5},
-        {"32767", 32767},
-        {"-32768", -32768},
-        {"32768", unchanged},
-        {"-40000", unchanged},
-        {"99999999999", unchanged},
-        {"**", unchanged},
-        {"- 5", unchanged},
-        {"+-5", unchanged},
+        {"  -17", -17},        {"     ", unchanged},       {"", unchanged},
+        {"12:30", 12},         {"x12", unchanged},         {"  +5", 5},
+        {"32767", 32767},      {"-32768", -32768},         {"32768", unchanged},
+        {"-40000", unchanged}, {"99999999999", unchanged}, {"**", unchanged},
+        {"- 5", unchanged},    {"+-5", unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -245,24 +213,16 @@ TEST_F(Conversion, ScanningIntegers)
     }
 }
 
-TEST_F(Conversion, ScanningDoubles)
-{
+TEST_F(Conversion, ScanningDoubles) {
     struct Case {
         const char* text;
         double stored;
     };
     const double unchanged = 99.5;
     const Case cases[] = {
-        {"  3.14", 3.14},
-        {"  -2.50", -2.5},
-        {" +.5", 0.5},
-        {"12.5xyz", 12.5},
-        {"      ", unchanged},
-        {"abc", unchanged},
-        {"***.**", unchanged},
-        {" nan5", unchanged},
-        {"-inf", unchanged},
-        {"infinity", unchanged},
+        {"  3.14", 3.14},      {"  -2.50", -2.5},       {" +.5", 0.5},         {"12.5xyz", 12.5},
+        {"      ", unchanged}, {"abc", unchanged},      {"***.**", unchanged}, {" nan5", unchanged},
+        {"-inf", unchanged},   {"infinity", unchanged},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -275,15 +235,13 @@ TEST_F(Conversion, ScanningDoubles)
     EXPECT_EQ(variable, unchanged);
 }
 
-TEST_F(Conversion, IntFlagIsTestedBeforeDouble)
-{
+TEST_F(Conversion, IntFlagIsTestedBeforeDouble) {
     int16_t variable = 0;
     EXPECT_EQ(scan_number("12.75", &variable, FF_INT | FF_DOUBLE), 0);
     EXPECT_EQ(variable, 12);
 }
 
-TEST_F(Conversion, StoringCopiesEveryEditTextBack)
-{
+TEST_F(Conversion, StoringCopiesEveryEditTextBack) {
     Form* form = new_form(nullptr);
     ASSERT_NE(form, nullptr);
     char name[] = "LISTMULE.SCR   ";
@@ -311,21 +269,16 @@ TEST_F(Conversion, StoringCopiesEveryEditTextBack)
     lib_free(form);
 }
 
-TEST_F(Conversion, FieldWhoseTextIsNotItsValueKeepsItsVariable)
-{
+TEST_F(Conversion, FieldWhoseTextIsNotItsValueKeepsItsVariable) {
     struct Case {
         double value;
         const char* picture;
         int16_t keeps;
     };
     const Case cases[] = {
-        {3.14, "###.##", 0},
-        {0.1, "#.#", 0},
-        {1e19, nullptr, 0},
-        {3.14159, "###.##", 1},   // cut
-        {1.0 / 3, "#.#########", 1},
-        {3.75, nullptr, 1},       // no decimals in the made picture
-        {1e20, nullptr, 1},       // stars
+        {3.14, "###.##", 0},         {0.1, "#.#", 0},    {1e19, nullptr, 0}, {3.14159, "###.##", 1},  // cut
+        {1.0 / 3, "#.#########", 1}, {3.75, nullptr, 1},  // no decimals in the made picture
+        {1e20, nullptr, 1},                               // stars
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
@@ -352,16 +305,14 @@ TEST_F(Conversion, FieldWhoseTextIsNotItsValueKeepsItsVariable)
     lib_free(form);
 }
 
-TEST_F(Conversion, StoringRefusesWhatIsNotAForm)
-{
+TEST_F(Conversion, StoringRefusesWhatIsNotAForm) {
     Form form{};
     form.magic = 901;
     store_form_values(&form);
     EXPECT_EQ(last_error, FORM_ERR_NOT_RECORD);
 }
 
-TEST_F(Conversion, LibraryDecimalPointIsUsedBothWays)
-{
+TEST_F(Conversion, LibraryDecimalPointIsUsedBothWays) {
     decimal_point = ',';
     double variable = 3.14159;
     PreparedField f(&variable, "###,##", FF_DOUBLE);
@@ -373,10 +324,8 @@ TEST_F(Conversion, LibraryDecimalPointIsUsedBothWays)
     EXPECT_DOUBLE_EQ(read, 4.0);
 }
 
-TEST_F(Conversion, NumbersIgnoreALocaleWithADecimalComma)
-{
-    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8",
-                                 "de_DE", "fr_FR"};
+TEST_F(Conversion, NumbersIgnoreALocaleWithADecimalComma) {
+    const char* const names[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "de_DE", "fr_FR"};
     const char* chosen = nullptr;
     for (const char* name : names)
         if (std::setlocale(LC_ALL, name) != nullptr &&
@@ -397,8 +346,7 @@ TEST_F(Conversion, NumbersIgnoreALocaleWithADecimalComma)
     EXPECT_DOUBLE_EQ(read, 2.75) << chosen;
 }
 
-TEST_F(Conversion, StringHelpers)
-{
+TEST_F(Conversion, StringHelpers) {
     char search[21];
     fill_blanks(search, 21);
     EXPECT_EQ(std::string(search), blanks(20));
@@ -435,4 +383,4 @@ TEST_F(Conversion, StringHelpers)
     EXPECT_EQ(has_digit_slots(""), 0);
 }
 
-} // namespace
+}  // namespace

@@ -1,14 +1,13 @@
+#include <gtest/gtest.h>
 #include <cstring>
 #include <string>
-#include <gtest/gtest.h>
 #include "forms/forms.h"
 #include "screen/screen.h"
 #include "tests/screen/window_test_fixture.h"
 
 namespace {
 
-TEST(FormatNumeric, PicturesShapeTheNumber)
-{
+TEST(FormatNumeric, PicturesShapeTheNumber) {
     struct Case {
         const char* picture;
         const char* text;
@@ -55,15 +54,13 @@ TEST(FormatNumeric, PicturesShapeTheNumber)
     }
 }
 
-TEST(FormatNumeric, FractionOfATextWithoutPicturePointIsNotShown)
-{
+TEST(FormatNumeric, FractionOfATextWithoutPicturePointIsNotShown) {
     char out[NUMERIC_DISPLAY_SIZE];
     format_numeric(out, "  12.5", "####");
     EXPECT_EQ(std::strlen(out), 4u);
 }
 
-TEST(FormatNumeric, TextLongerThanAnyShortIndexIsFormatted)
-{
+TEST(FormatNumeric, TextLongerThanAnyShortIndexIsFormatted) {
     // A 16-bit index wrapped here and read before the text.
     for (size_t length : {size_t(32768), size_t(40000), size_t(65537)}) {
         SCOPED_TRACE(length);
@@ -77,8 +74,7 @@ TEST(FormatNumeric, TextLongerThanAnyShortIndexIsFormatted)
     }
 }
 
-TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow)
-{
+TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow) {
     struct Case {
         const char* text;
         const char* picture;
@@ -86,10 +82,8 @@ TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow)
         int16_t has_point, text_point, picture_point, sign_allowed;
     };
     const Case cases[] = {
-        {"  -12", "#####", "   12", 0, 5, 5, 0},
-        {"  -12", "-####", "  -12", 0, 5, 5, 1},
-        {" 12.5", "##.##", " 12.5", 1, 3, 2, 0},
-        {"   12", "###.#", "   12", 1, 5, 3, 0},
+        {"  -12", "#####", "   12", 0, 5, 5, 0}, {"  -12", "-####", "  -12", 0, 5, 5, 1},
+        {" 12.5", "##.##", " 12.5", 1, 3, 2, 0}, {"   12", "###.#", "   12", 1, 5, 3, 0},
         {"-1-2", "####", " 1-2", 0, 4, 4, 0},
     };
     for (const Case& c : cases) {
@@ -97,8 +91,7 @@ TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow)
         char text[16];
         std::strcpy(text, c.text);
         int16_t text_point = -9, picture_point = -9, sign_allowed = -9;
-        EXPECT_EQ(split_numeric(text, c.picture, &text_point, &picture_point, &sign_allowed),
-                  c.has_point);
+        EXPECT_EQ(split_numeric(text, c.picture, &text_point, &picture_point, &sign_allowed), c.has_point);
         EXPECT_STREQ(text, c.after);
         EXPECT_EQ(text_point, c.text_point);
         EXPECT_EQ(picture_point, c.picture_point);
@@ -106,16 +99,23 @@ TEST(SplitNumeric, FindsThePointsAndDropsAMinusThePictureDoesNotAllow)
     }
 }
 
-TEST(AccessRule, TensDigitEditsUnitsDigitShows)
-{
+TEST(AccessRule, TensDigitEditsUnitsDigitShows) {
     struct Case {
         int16_t level, current, mode, allowed;
     };
     const Case cases[] = {
-        {0, 0, ACCESS_EDIT, 1},   {0, 0, ACCESS_SHOW, 1},  {10, 0, ACCESS_EDIT, 0},
-        {10, 0, ACCESS_SHOW, 1},  {1, 0, ACCESS_EDIT, 1},  {1, 0, ACCESS_SHOW, 0},
-        {35, 42, ACCESS_EDIT, 1}, {35, 42, ACCESS_SHOW, 0}, {42, 35, ACCESS_EDIT, 0},
-        {42, 35, ACCESS_SHOW, 1}, {127, 99, ACCESS_EDIT, 0}, {0, 0, 0, 0},
+        {0, 0, ACCESS_EDIT, 1},
+        {0, 0, ACCESS_SHOW, 1},
+        {10, 0, ACCESS_EDIT, 0},
+        {10, 0, ACCESS_SHOW, 1},
+        {1, 0, ACCESS_EDIT, 1},
+        {1, 0, ACCESS_SHOW, 0},
+        {35, 42, ACCESS_EDIT, 1},
+        {35, 42, ACCESS_SHOW, 0},
+        {42, 35, ACCESS_EDIT, 0},
+        {42, 35, ACCESS_SHOW, 1},
+        {127, 99, ACCESS_EDIT, 0},
+        {0, 0, 0, 0},
         {0, 0, 3, 0},
     };
     for (const Case& c : cases) {
@@ -126,12 +126,9 @@ TEST(AccessRule, TensDigitEditsUnitsDigitShows)
     access_level = 0;
 }
 
-TEST(PictureCharacters, InputPositionsAndBlanks)
-{
-    for (char c : std::string("#9AXax"))
-        EXPECT_EQ(is_input_char(c), c);
-    for (char c : std::string("(-.,$* :zB8"))
-        EXPECT_EQ(is_input_char(c), 0) << c;
+TEST(PictureCharacters, InputPositionsAndBlanks) {
+    for (char c : std::string("#9AXax")) EXPECT_EQ(is_input_char(c), c);
+    for (char c : std::string("(-.,$* :zB8")) EXPECT_EQ(is_input_char(c), 0) << c;
     EXPECT_EQ(is_input_char(0x100 + 'X'), 'X');
     EXPECT_EQ(is_input_char(0), 0);
 
@@ -143,21 +140,17 @@ TEST(PictureCharacters, InputPositionsAndBlanks)
 // A field drawn by hand, its texts in buffers the test owns.
 class FieldDisplay : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         paint_pattern();
         access_level = 0;
         last_error = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         access_level = 0;
         WindowTest::TearDown();
     }
-    Field make(const char* text, const char* picture, int16_t row, int16_t col,
-               int16_t width = 99)
-    {
+    Field make(const char* text, const char* picture, int16_t row, int16_t col, int16_t width = 99) {
         std::strcpy(text_buffer, text);
         std::strcpy(picture_buffer, picture);
         Field f{};
@@ -170,19 +163,16 @@ protected:
         f.col = col;
         return f;
     }
-    static std::string attrs(int row, int left, int right)
-    {
+    static std::string attrs(int row, int left, int right) {
         std::string a;
-        for (int c = left; c <= right; ++c)
-            a += char(memory_attr_at(row, c));
+        for (int c = left; c <= right; ++c) a += char(memory_attr_at(row, c));
         return a;
     }
     char text_buffer[64];
     char picture_buffer[64];
 };
 
-TEST_F(FieldDisplay, TextFieldTakesThePictureLiteralsIntoItsText)
-{
+TEST_F(FieldDisplay, TextFieldTakesThePictureLiteralsIntoItsText) {
     Field f = make("              ", "(999) 999-9999", 4, 10, 14);
     EXPECT_EQ(show_field(&f, 0, 0x70, 0), 0);
     EXPECT_STREQ(f.text, "(   )    -    ");
@@ -198,8 +188,7 @@ TEST_F(FieldDisplay, TextFieldTakesThePictureLiteralsIntoItsText)
     EXPECT_EQ(screen_text(4, 10, 23), "(555) 123-4567");
 }
 
-TEST_F(FieldDisplay, TextFieldShowsOnlyItsWidthFromTheStartOffset)
-{
+TEST_F(FieldDisplay, TextFieldShowsOnlyItsWidthFromTheStartOffset) {
     Field f = make("ABCDEFGHIJ", "XXXXXXXXXX", 2, 0, 4);
     show_field(&f, 0, 7, 0);
     EXPECT_EQ(screen_text(2, 0, 4), "ABCDc");
@@ -211,15 +200,14 @@ TEST_F(FieldDisplay, TextFieldShowsOnlyItsWidthFromTheStartOffset)
     EXPECT_EQ(screen_text(2, 0, 4), "IJCDc");
 }
 
-TEST_F(FieldDisplay, FieldShownWhenEitherAccessDigitAllows)
-{
+TEST_F(FieldDisplay, FieldShownWhenEitherAccessDigitAllows) {
     struct Case {
         uint16_t digits;
         int16_t level;
         bool drawn;
     };
-    const Case cases[] = {{0, 0, true}, {10, 0, true}, {1, 0, true}, {11, 0, false},
-                          {55, 44, false}, {55, 50, true}};
+    const Case cases[] = {{0, 0, true},   {10, 0, true},   {1, 0, true},
+                          {11, 0, false}, {55, 44, false}, {55, 50, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
         paint_pattern();
@@ -233,8 +221,7 @@ TEST_F(FieldDisplay, FieldShownWhenEitherAccessDigitAllows)
     }
 }
 
-TEST_F(FieldDisplay, NumericFieldShowsItsTextThroughThePicture)
-{
+TEST_F(FieldDisplay, NumericFieldShowsItsTextThroughThePicture) {
     struct Case {
         const char* text;
         const char* picture;
@@ -242,14 +229,10 @@ TEST_F(FieldDisplay, NumericFieldShowsItsTextThroughThePicture)
         const char* shown;
     };
     const Case cases[] = {
-        {"      ", "###.##", "  0.00", "  0.00"},
-        {"    ", "####", "   0", "   0"},
-        {"  -12", "#####", "   12", "   12"},
-        {"  -12", "-####", "  -12", "  -12"},
-        {"  12.5 ", "####.##", "  12.50", "  12.50"},
-        {"  12.  ", "####.##", "  12.00", "  12.00"},
-        {"    .  ", "####.##", "   0.00", "   0.00"},
-        {"123456", "##,###", "123456", "******"},
+        {"      ", "###.##", "  0.00", "  0.00"},     {"    ", "####", "   0", "   0"},
+        {"  -12", "#####", "   12", "   12"},         {"  -12", "-####", "  -12", "  -12"},
+        {"  12.5 ", "####.##", "  12.50", "  12.50"}, {"  12.  ", "####.##", "  12.00", "  12.00"},
+        {"    .  ", "####.##", "   0.00", "   0.00"}, {"123456", "##,###", "123456", "******"},
         {" 123.45", "##.##", " 123.45", "**.45"},
     };
     for (const Case& c : cases) {
@@ -262,8 +245,7 @@ TEST_F(FieldDisplay, NumericFieldShowsItsTextThroughThePicture)
     }
 }
 
-TEST_F(FieldDisplay, FieldInAWindowIsDrawnInsideItsBorder)
-{
+TEST_F(FieldDisplay, FieldInAWindowIsDrawnInsideItsBorder) {
     start_windows(1);
     const int16_t w = create_window(5, 10, 12, 50, nullptr);
     ASSERT_GT(w, 0);
@@ -285,8 +267,7 @@ TEST_F(FieldDisplay, FieldInAWindowIsDrawnInsideItsBorder)
     EXPECT_EQ(memory_attr_at(10, 13), 0x70);
 }
 
-TEST_F(FieldDisplay, ShowingTextLeavesTheCursorWhereItWas)
-{
+TEST_F(FieldDisplay, ShowingTextLeavesTheCursorWhereItWas) {
     set_cursor(20, 70);
     show_field_text(0, 3, 5, "HELLO", 1, 3, 0x70);
     EXPECT_EQ(screen_text(3, 5, 7), "ELL");
@@ -304,12 +285,11 @@ TEST_F(FieldDisplay, ShowingTextLeavesTheCursorWhereItWas)
     EXPECT_EQ(get_window_record(w)->cursor_col, 9);
 }
 
-TEST_F(FieldDisplay, ShowNumericPrintsAtTheCurrentPosition)
-{
+TEST_F(FieldDisplay, ShowNumericPrintsAtTheCurrentPosition) {
     EXPECT_EQ(show_numeric(1, 2, "1234", "#,###", 0x70), 1);
     EXPECT_EQ(screen_text(1, 2, 6), "1,234");
     EXPECT_EQ(show_numeric(1, 2, "  12", "$###", 0x70), 0);
     EXPECT_EQ(screen_text(1, 2, 5), " $12");
 }
 
-} // namespace
+}  // namespace

@@ -13,9 +13,9 @@ constexpr int16_t ROW = 5, COL = 10;
 class EditorTest : public FormTest {
 protected:
     Field* define(void* variable, const char* picture, uint16_t flags, int16_t width = USE_DEFAULT) {
-        EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, ROW, COL, variable, picture, nullptr,
-                                          nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, width, flags,
-                                          nullptr, nullptr, nullptr));
+        EXPECT_EQ(
+            0, define_form_field_ex(form, USE_DEFAULT, ROW, COL, variable, picture, nullptr, nullptr, nullptr,
+                                    USE_DEFAULT, USE_DEFAULT, width, flags, nullptr, nullptr, nullptr));
         Field* field = form->last_field;
         field->cur_attr = field->active_attr;
         return field;
@@ -51,23 +51,90 @@ struct TextCase {
 };
 
 const TextCase text_cases[] = {
-    {"auto exit after the last position", "XXX", "   ", FF_AUTO_EXIT, 0, typed("abcz"), "ABC", KC_ENTER, 0, 1},
-    {"full field refuses a fourth letter", "XXX", "   ", 0, 0, typed("abcd") + std::vector<int16_t>{KC_ENTER}, "ABC", KC_ENTER, 1, 0},
-    {"backspace on the last letter stays there", "XXX", "   ", 0, 0, typed("abc") + std::vector<int16_t>{KC_BACKSPACE} + typed("z\r"), "ABZ", KC_ENTER, 0, 0},
-    {"backspace before the end deletes to the left", "xxxxx", "abcde", 0, 0, {KC_RIGHT, KC_RIGHT, KC_BACKSPACE, KC_ENTER}, "acde ", KC_ENTER, 0, 0},
+    {"auto exit after the last position", "XXX", "   ", FF_AUTO_EXIT, 0, typed("abcz"), "ABC", KC_ENTER, 0,
+     1},
+    {"full field refuses a fourth letter", "XXX", "   ", 0, 0, typed("abcd") + std::vector<int16_t>{KC_ENTER},
+     "ABC", KC_ENTER, 1, 0},
+    {"backspace on the last letter stays there", "XXX", "   ", 0, 0,
+     typed("abc") + std::vector<int16_t>{KC_BACKSPACE} + typed("z\r"), "ABZ", KC_ENTER, 0, 0},
+    {"backspace before the end deletes to the left",
+     "xxxxx",
+     "abcde",
+     0,
+     0,
+     {KC_RIGHT, KC_RIGHT, KC_BACKSPACE, KC_ENTER},
+     "acde ",
+     KC_ENTER,
+     0,
+     0},
     {"letters only: a digit is refused", "AAA", "   ", 0, 0, typed("1\r"), "   ", KC_ENTER, 1, 0},
     {"X upper-cases", "XXX", "   ", 0, 0, typed("q\r"), "Q  ", KC_ENTER, 0, 0},
     {"x keeps the case", "xxx", "   ", 0, 0, typed("q\r"), "q  ", KC_ENTER, 0, 0},
-    {"literals are skipped", "(999) 999-9999", "(   )    -    ", 0, 0, typed("5551234567\r"), "(555) 123-4567", KC_ENTER, 0, 0},
-    {"delete shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 0, {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_DEL, KC_ENTER}, "(555) 23 -4567", KC_ENTER, 0, 0},
-    {"insert shifts only its group", "(999) 999-9999", "(555) 123-4567", 0, 1, {KC_RIGHT, KC_RIGHT, KC_RIGHT, '9', '8', KC_ENTER}, "(555) 981-4567", KC_ENTER, 0, 0},
+    {"literals are skipped", "(999) 999-9999", "(   )    -    ", 0, 0, typed("5551234567\r"),
+     "(555) 123-4567", KC_ENTER, 0, 0},
+    {"delete shifts only its group",
+     "(999) 999-9999",
+     "(555) 123-4567",
+     0,
+     0,
+     {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_DEL, KC_ENTER},
+     "(555) 23 -4567",
+     KC_ENTER,
+     0,
+     0},
+    {"insert shifts only its group",
+     "(999) 999-9999",
+     "(555) 123-4567",
+     0,
+     1,
+     {KC_RIGHT, KC_RIGHT, KC_RIGHT, '9', '8', KC_ENTER},
+     "(555) 981-4567",
+     KC_ENTER,
+     0,
+     0},
     {"insert key toggles insert mode", "xxx", "abc", 0, 0, {KC_INS, 'z', KC_ENTER}, "zab", KC_ENTER, 0, 0},
     {"clear on first typed key", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, typed("n\r"), "N  ", KC_ENTER, 0, 0},
-    {"a cursor key first keeps the text", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_RIGHT, 'n', KC_ENTER}, "YNS", KC_ENTER, 0, 0},
-    {"an F-key first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_F1, 'n', KC_ENTER}, "N  ", KC_ENTER, 1, 0},
-    {"a tab first is refused and still clears", "XXX", "YES", FF_CLEAR_ON_TYPE, 0, {KC_TAB, 'n', KC_ENTER}, "N  ", KC_ENTER, 1, 0},
+    {"a cursor key first keeps the text",
+     "XXX",
+     "YES",
+     FF_CLEAR_ON_TYPE,
+     0,
+     {KC_RIGHT, 'n', KC_ENTER},
+     "YNS",
+     KC_ENTER,
+     0,
+     0},
+    {"an F-key first is refused and still clears",
+     "XXX",
+     "YES",
+     FF_CLEAR_ON_TYPE,
+     0,
+     {KC_F1, 'n', KC_ENTER},
+     "N  ",
+     KC_ENTER,
+     1,
+     0},
+    {"a tab first is refused and still clears",
+     "XXX",
+     "YES",
+     FF_CLEAR_ON_TYPE,
+     0,
+     {KC_TAB, 'n', KC_ENTER},
+     "N  ",
+     KC_ENTER,
+     1,
+     0},
     {"left on the first position beeps", "xxx", "abc", 0, 0, {KC_LEFT, KC_ENTER}, "abc", KC_ENTER, 1, 0},
-    {"right on the last position beeps", "xxx", "abc", 0, 0, {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_ENTER}, "abc", KC_ENTER, 1, 0},
+    {"right on the last position beeps",
+     "xxx",
+     "abc",
+     0,
+     0,
+     {KC_RIGHT, KC_RIGHT, KC_RIGHT, KC_ENTER},
+     "abc",
+     KC_ENTER,
+     1,
+     0},
     {"one letter replaced", "A", "D", 0, 0, typed("u\r"), "U", KC_ENTER, 0, 0},
     {"one letter is full after one key", "A", "D", 0, 0, typed("ux\r"), "U", KC_ENTER, 1, 0},
     {"up ends editing", "xxx", "abc", 0, 0, {KC_UP}, "abc", KC_UP, 0, 0},
@@ -75,8 +142,26 @@ const TextCase text_cases[] = {
     {"page down ends editing", "xxx", "abc", 0, 0, {KC_PGDN}, "abc", KC_PGDN, 0, 0},
     {"escape ends editing", "xxx", "abc", 0, 0, {'z', KC_ESC}, "zbc", KC_ESC, 0, 0},
     {"ctrl-enter ends editing", "xxx", "abc", 0, 0, {KC_CTRL_ENTER}, "abc", KC_CTRL_ENTER, 0, 0},
-    {"no editing without the access level", "xxx", "abc", 90, 0, {KC_RIGHT, 'z', KC_BACKSPACE, KC_DEL, KC_ENTER}, "abc", KC_ENTER, 3, 0},
-    {"an empty text takes no typing", "xxx", "", 0, 0, {'a', KC_BACKSPACE, KC_DEL, KC_ENTER}, "", KC_ENTER, 3, 0},
+    {"no editing without the access level",
+     "xxx",
+     "abc",
+     90,
+     0,
+     {KC_RIGHT, 'z', KC_BACKSPACE, KC_DEL, KC_ENTER},
+     "abc",
+     KC_ENTER,
+     3,
+     0},
+    {"an empty text takes no typing",
+     "xxx",
+     "",
+     0,
+     0,
+     {'a', KC_BACKSPACE, KC_DEL, KC_ENTER},
+     "",
+     KC_ENTER,
+     3,
+     0},
 };
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
@@ -118,9 +203,12 @@ TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
 
 TEST_F(EditorTest, StartPositionMustNameAnInputPosition) {
     Field* field = text_field("(555) 123-4567", "(999) 999-9999");
-    struct { int16_t start; const char* after; } cases[] = {
-        {3, "(575) 123-4567"},   // 1-based 3 is index 2
-        {5, "(755) 123-4567"},   // index 4 is a literal: first input position
+    struct {
+        int16_t start;
+        const char* after;
+    } cases[] = {
+        {3, "(575) 123-4567"},  // 1-based 3 is index 2
+        {5, "(755) 123-4567"},  // index 4 is a literal: first input position
         {-1, "(755) 123-4567"},
         {40, "(755) 123-4567"},
     };
@@ -147,7 +235,7 @@ TEST_F(EditorTest, BadRecordIsRefused) {
 struct NumberCase {
     const char* name;
     const char* picture;
-    double value;     // into an int field unless the picture has a point
+    double value;  // into an int field unless the picture has a point
     uint16_t flags;
     std::vector<int16_t> keys;
     const char* after;
@@ -167,23 +255,71 @@ const NumberCase number_cases[] = {
     {"minus refused without a sign position", "####", 0, 0, {'-', KC_ENTER}, "   0", KC_ENTER, 1, 0},
     {"letters are refused", "####", 0, 0, {'a', KC_ENTER}, "   0", KC_ENTER, 1, 0},
     {"point moves to the fraction", "##.##", 0, 0, {'1', '2', '.', '5', KC_ENTER}, "12.50", KC_ENTER, 0, 0},
-    {"point again returns to the units", "##.##", 0, 0, {'.', '5', '.', '3', KC_ENTER}, " 3.50", KC_ENTER, 0, 0},
+    {"point again returns to the units",
+     "##.##",
+     0,
+     0,
+     {'.', '5', '.', '3', KC_ENTER},
+     " 3.50",
+     KC_ENTER,
+     0,
+     0},
     {"fraction backspace", "##.##", 12.5, 0, {'.', KC_BACKSPACE, KC_ENTER}, "12.00", KC_ENTER, 0, 0},
-    {"fraction is full at its last digit", "##.##", 0, 0, {'.', '1', '2', '3', KC_ENTER}, " 0.12", KC_ENTER, 0, 0},
+    {"fraction is full at its last digit",
+     "##.##",
+     0,
+     0,
+     {'.', '1', '2', '3', KC_ENTER},
+     " 0.12",
+     KC_ENTER,
+     0,
+     0},
     {"point refused without a fraction", "####", 5, 0, {'.', KC_ENTER}, "   5", KC_ENTER, 1, 0},
     {"currency picture", "$####.##", 12.5, 0, {'3', KC_ENTER}, "  123.50", KC_ENTER, 0, 0},
     {"auto exit once full", "##", 0, FF_AUTO_EXIT, typed("12z"), "12", KC_ENTER, 0, 1},
     {"auto exit in the fraction", "#.##", 0, FF_AUTO_EXIT, {'.', '1', '2', 'z'}, "0.12", KC_ENTER, 0, 1},
-    {"a full field with auto exit still takes keys", "####", 1234, FF_AUTO_EXIT, {KC_BACKSPACE, '5', 'z'}, "1235", KC_ENTER, 0, 1},
+    {"a full field with auto exit still takes keys",
+     "####",
+     1234,
+     FF_AUTO_EXIT,
+     {KC_BACKSPACE, '5', 'z'},
+     "1235",
+     KC_ENTER,
+     0,
+     1},
     {"full with a separator", "##,###", 12345, 0, typed("6\r"), " 12345", KC_ENTER, 1, 0},
     {"clear on the first digit", "####", 1234, FF_CLEAR_ON_TYPE, typed("5\r"), "   5", KC_ENTER, 0, 0},
     {"a first 0 only clears", "####", 1234, FF_CLEAR_ON_TYPE, typed("07\r"), "   7", KC_ENTER, 0, 0},
     {"clear on the first sign", "-####", 1234, FF_CLEAR_ON_TYPE, {'-', KC_ENTER}, "    -", KC_ENTER, 0, 0},
-    {"clear on the first point zeroes the fraction", "##.##", 12.5, FF_CLEAR_ON_TYPE, {'.', KC_ENTER}, "12.00", KC_ENTER, 0, 0},
+    {"clear on the first point zeroes the fraction",
+     "##.##",
+     12.5,
+     FF_CLEAR_ON_TYPE,
+     {'.', KC_ENTER},
+     "12.00",
+     KC_ENTER,
+     0,
+     0},
     {"up ends the entry", "####", 5, 0, {KC_UP}, "   5", KC_UP, 0, 0},
     {"escape ends the fraction", "##.##", 1.2, 0, {'.', '9', KC_ESC}, " 1.29", KC_ESC, 0, 0},
-    {"a digit in a filled last place is ignored", "##.##", 1.25, 0, {'.', '9', KC_ENTER}, " 1.25", KC_ENTER, 0, 0},
-    {"no digits without the access level", "####", 5, 90, {'1', KC_BACKSPACE, '.', KC_ENTER}, "   5", KC_ENTER, 3, 0},
+    {"a digit in a filled last place is ignored",
+     "##.##",
+     1.25,
+     0,
+     {'.', '9', KC_ENTER},
+     " 1.25",
+     KC_ENTER,
+     0,
+     0},
+    {"no digits without the access level",
+     "####",
+     5,
+     90,
+     {'1', KC_BACKSPACE, '.', KC_ENTER},
+     "   5",
+     KC_ENTER,
+     3,
+     0},
 };
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
@@ -254,10 +390,15 @@ TEST_F(EditorTest, FractionEntryOnItsOwnFillsFromItsLastDigit) {
 }
 
 TEST(EditorHelpers, CharFits) {
-    struct { int16_t key; int16_t picture; int16_t fits; } cases[] = {
-        {'5', '9', 1}, {'a', '9', 0}, {'a', 'A', 1}, {'Z', 'a', 1}, {'1', 'A', 0},
-        {'#', 'X', 1}, {' ', 'x', 1}, {0x82, 'x', 0}, {0x82, 'X', 0}, {'5', '#', 0},
-        {'5', '-', 0}, {'a', 0x141, 1} /* only the low byte of the picture counts */,
+    struct {
+        int16_t key;
+        int16_t picture;
+        int16_t fits;
+    } cases[] = {
+        {'5', '9', 1}, {'a', '9', 0},  {'a', 'A', 1},
+        {'Z', 'a', 1}, {'1', 'A', 0},  {'#', 'X', 1},
+        {' ', 'x', 1}, {0x82, 'x', 0}, {0x82, 'X', 0},
+        {'5', '#', 0}, {'5', '-', 0},  {'a', 0x141, 1} /* only the low byte of the picture counts */,
     };
     for (const auto& c : cases)
         EXPECT_EQ(c.fits, char_fits(c.key, c.picture)) << c.key << " in " << c.picture;

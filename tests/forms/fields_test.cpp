@@ -1,16 +1,14 @@
+#include <gtest/gtest.h>
 #include <cstring>
 #include <string>
 #include <vector>
-#include <gtest/gtest.h>
 #include "tests/forms/forms_test_support.h"
 
 namespace {
 
-std::vector<Field*> fields_of(const Form* form)
-{
+std::vector<Field*> fields_of(const Form* form) {
     std::vector<Field*> fields;
-    for (Field* f = form->first_field; f != nullptr; f = f->next)
-        fields.push_back(f);
+    for (Field* f = form->first_field; f != nullptr; f = f->next) fields.push_back(f);
     return fields;
 }
 
@@ -18,19 +16,16 @@ std::vector<Field*> fields_of(const Form* form)
 // and its fields are given back afterwards.
 class Definition : public WindowTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         WindowTest::SetUp();
         paint_pattern();
         before = screen_snapshot();
         default_field_flags = FF_TEXT;
         last_error = 0;
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         if (default_form != nullptr) {
-            if (default_form->first_field != nullptr)
-                release_fields(default_form);
+            if (default_form->first_field != nullptr) release_fields(default_form);
             lib_free(default_form);
             default_form = nullptr;
         }
@@ -39,8 +34,7 @@ protected:
     std::vector<uint8_t> before;
 };
 
-TEST_F(Definition, FirstDefinitionMakesTheDefaultFormLaterOnesAddToIt)
-{
+TEST_F(Definition, FirstDefinitionMakesTheDefaultFormLaterOnesAddToIt) {
     char a[] = "A";
     char b[] = "B";
     ASSERT_EQ(default_form, nullptr);
@@ -65,8 +59,7 @@ TEST_F(Definition, FirstDefinitionMakesTheDefaultFormLaterOnesAddToIt)
     EXPECT_EQ(form->first_field, form->last_field);
 }
 
-TEST_F(Definition, LabelledFieldFollowsItsLabelOnTheScreen)
-{
+TEST_F(Definition, LabelledFieldFollowsItsLabelOnTheScreen) {
     char start_mode[] = "M";
     const char* label = "Execute Script <A>utomatically or <M>anually ? ";
     ASSERT_EQ(define_labelled_field(15, 2, label, start_mode, "A"), 0);
@@ -83,8 +76,7 @@ TEST_F(Definition, LabelledFieldFollowsItsLabelOnTheScreen)
     EXPECT_EQ(f->active_attr, 0x70);
 }
 
-TEST_F(Definition, FieldInAWindowTakesTheWindowsSchemeAndPlace)
-{
+TEST_F(Definition, FieldInAWindowTakesTheWindowsSchemeAndPlace) {
     start_windows(1);
     const int16_t w = create_window(0, 0, 23, 79, "Settings");
     ASSERT_GT(w, 0);
@@ -101,12 +93,12 @@ TEST_F(Definition, FieldInAWindowTakesTheWindowsSchemeAndPlace)
     EXPECT_EQ(memory_attr_at(2, 44), get_window_record(w)->inactive_field_attr);
 }
 
-TEST_F(Definition, GivenAttributesWindowAndWidthAreKept)
-{
+TEST_F(Definition, GivenAttributesWindowAndWidthAreKept) {
     char name[] = "ABCDEFGHIJ";
     ChoiceItem* list = build_choice_list(protocol_list);
     ASSERT_EQ(define_field_ex(4, 5, name, nullptr, nullptr, "msg", nullptr, 0x4E, 0x17, 4,
-                              FF_TEXT | FF_AUTO_EXIT, list), 0);
+                              FF_TEXT | FF_AUTO_EXIT, list),
+              0);
     const Field* f = default_form->first_field;
     EXPECT_EQ(f->active_attr, 0x4E);
     EXPECT_EQ(f->inactive_attr, 0x17);
@@ -120,8 +112,7 @@ TEST_F(Definition, GivenAttributesWindowAndWidthAreKept)
     free_choice_list(list);
 }
 
-TEST_F(Definition, ChoiceFieldShowsItsCode)
-{
+TEST_F(Definition, ChoiceFieldShowsItsCode) {
     char protocol[] = "Z";
     ChoiceItem* list = build_choice_list(protocol_list);
     ASSERT_EQ(define_choice_field(9, 22, protocol, "A", USE_DEFAULT, 0x0A00, list), 0);
@@ -133,21 +124,21 @@ TEST_F(Definition, ChoiceFieldShowsItsCode)
     free_choice_list(list);
 }
 
-TEST_F(Definition, NumericFieldIsShownFormatted)
-{
+TEST_F(Definition, NumericFieldIsShownFormatted) {
     int16_t count = 1234;
     double rate = 2.5;
-    ASSERT_EQ(define_field_ex(3, 0, &count, "##,###", nullptr, nullptr, nullptr, USE_DEFAULT,
-                              USE_DEFAULT, USE_DEFAULT, FF_INT, nullptr), 0);
-    ASSERT_EQ(define_field_ex(4, 0, &rate, "$###.##", nullptr, nullptr, nullptr, USE_DEFAULT,
-                              USE_DEFAULT, USE_DEFAULT, FF_DOUBLE, nullptr), 0);
+    ASSERT_EQ(define_field_ex(3, 0, &count, "##,###", nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
+                              USE_DEFAULT, FF_INT, nullptr),
+              0);
+    ASSERT_EQ(define_field_ex(4, 0, &rate, "$###.##", nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
+                              USE_DEFAULT, FF_DOUBLE, nullptr),
+              0);
     EXPECT_EQ(screen_text(3, 0, 5), " 1,234");
     EXPECT_EQ(screen_text(4, 0, 6), "  $2.50");
     EXPECT_STREQ(default_form->last_field->text, "   2.50");
 }
 
-TEST_F(Definition, FieldHereSitsAtTheCursor)
-{
+TEST_F(Definition, FieldHereSitsAtTheCursor) {
     char a[] = "QQ";
     print_at(7, 3, "Name: ");
     ASSERT_EQ(define_field_here(a, "XX"), 0);
@@ -167,8 +158,7 @@ TEST_F(Definition, FieldHereSitsAtTheCursor)
     EXPECT_EQ(memory_char_at(13, 18), 'R');
 }
 
-TEST_F(Definition, FormWithAWrongMagicIsRefused)
-{
+TEST_F(Definition, FormWithAWrongMagicIsRefused) {
     Form bad{};
     bad.magic = 903;
     char a[] = "A";
@@ -179,19 +169,20 @@ TEST_F(Definition, FormWithAWrongMagicIsRefused)
     EXPECT_EQ(default_form, nullptr);
 }
 
-TEST_F(Definition, FailedPreparationLeavesTheFormAsItWas)
-{
+TEST_F(Definition, FailedPreparationLeavesTheFormAsItWas) {
     Form* form = new_form("mine");
     char a[] = "A";
     int16_t n = 3;
-    ASSERT_EQ(define_form_field_ex(form, 0, 1, 1, a, "A", nullptr, nullptr, nullptr, 7, 7, -1,
-                                   FF_TEXT, nullptr, nullptr, nullptr), 0);
+    ASSERT_EQ(define_form_field_ex(form, 0, 1, 1, a, "A", nullptr, nullptr, nullptr, 7, 7, -1, FF_TEXT,
+                                   nullptr, nullptr, nullptr),
+              0);
     const Field* first = form->first_field;
     const std::vector<uint8_t> shown = screen_snapshot();
     last_error = 0;
     // Neither text, int nor double, and no picture: no edit text can be made.
-    EXPECT_EQ(define_form_field_ex(form, 0, 2, 1, &n, nullptr, nullptr, nullptr, nullptr, 7, 7,
-                                   -1, 0, nullptr, nullptr, nullptr), -1);
+    EXPECT_EQ(define_form_field_ex(form, 0, 2, 1, &n, nullptr, nullptr, nullptr, nullptr, 7, 7, -1, 0,
+                                   nullptr, nullptr, nullptr),
+              -1);
     EXPECT_EQ(form->first_field, first);
     EXPECT_EQ(form->last_field, first);
     EXPECT_EQ(first->next, nullptr);
@@ -200,8 +191,7 @@ TEST_F(Definition, FailedPreparationLeavesTheFormAsItWas)
     lib_free(form);
 }
 
-TEST_F(Definition, FormNameIsCutTo31Characters)
-{
+TEST_F(Definition, FormNameIsCutTo31Characters) {
     const std::string forty(40, 'n');
     Form* named = new_form(forty.c_str());
     Form* unnamed = new_form(nullptr);
@@ -220,23 +210,18 @@ TEST_F(Definition, FormNameIsCutTo31Characters)
 // Choice lists, freed item by item as no library operation frees them.
 class ChoiceList : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        for (ChoiceItem* item : made)
-            lib_free(item);
+    void TearDown() override {
+        for (ChoiceItem* item : made) lib_free(item);
         last_error = 0;
     }
-    ChoiceItem* keep(ChoiceItem* first)
-    {
-        for (ChoiceItem* item = first; item != nullptr; item = item->next)
-            made.push_back(item);
+    ChoiceItem* keep(ChoiceItem* first) {
+        for (ChoiceItem* item = first; item != nullptr; item = item->next) made.push_back(item);
         return first;
     }
     std::vector<ChoiceItem*> made;
 };
 
-TEST_F(ChoiceList, ProtocolArrayGivesHeaderThenTheProtocols)
-{
+TEST_F(ChoiceList, ProtocolArrayGivesHeaderThenTheProtocols) {
     last_error = 99;
     ChoiceItem* first = keep(build_choice_list(protocol_list));
     ASSERT_NE(first, nullptr);
@@ -257,8 +242,7 @@ TEST_F(ChoiceList, ProtocolArrayGivesHeaderThenTheProtocols)
     EXPECT_STREQ(made.back()->code, "K");
 }
 
-TEST_F(ChoiceList, EmptyArrayGivesNoList)
-{
+TEST_F(ChoiceList, EmptyArrayGivesNoList) {
     const char* const empty[] = {nullptr};
     last_error = 99;
     EXPECT_EQ(build_choice_list(empty), nullptr);
@@ -268,8 +252,7 @@ TEST_F(ChoiceList, EmptyArrayGivesNoList)
     EXPECT_EQ(last_error, FORM_OK);
 }
 
-TEST_F(ChoiceList, PlainArrayUsesEachStringAsNameAndCode)
-{
+TEST_F(ChoiceList, PlainArrayUsesEachStringAsNameAndCode) {
     const char* const sizes[] = {"5 5 3 Size", "Small", "Large", nullptr};
     ChoiceItem* first = keep(build_plain_choice_list(sizes));
     ASSERT_EQ(made.size(), 3u);
@@ -278,8 +261,7 @@ TEST_F(ChoiceList, PlainArrayUsesEachStringAsNameAndCode)
     EXPECT_EQ(made[2]->code, sizes[2]);
 }
 
-TEST_F(ChoiceList, AppendGoesToTheEndFromAnyItem)
-{
+TEST_F(ChoiceList, AppendGoesToTheEndFromAnyItem) {
     ChoiceItem* first = keep(build_choice_list(protocol_list));
     ChoiceItem* extra = append_choice(made[4], "Sealink", "S");
     made.push_back(extra);
@@ -293,8 +275,7 @@ TEST_F(ChoiceList, AppendGoesToTheEndFromAnyItem)
     EXPECT_EQ(alone->magic, CHOICE_ITEM_MAGIC);
 }
 
-TEST_F(ChoiceList, FindComparesWhatIsGiven)
-{
+TEST_F(ChoiceList, FindComparesWhatIsGiven) {
     ChoiceItem* first = keep(build_choice_list(protocol_list));
     struct Case {
         const char* name;
@@ -302,13 +283,17 @@ TEST_F(ChoiceList, FindComparesWhatIsGiven)
         int expected;  // index into the list, -1 for none
     };
     const Case cases[] = {
-        {"Ymodem Batch", nullptr, 8}, {nullptr, "Z", 9},   {"ASCII", "A", 1},
-        {"ASCII", "X", -1},           {"", "C", 3},        {nullptr, nullptr, 0},
-        {"ascii", nullptr, -1},       {"Zmodem", nullptr, -1},
+        {"Ymodem Batch", nullptr, 8},
+        {nullptr, "Z", 9},
+        {"ASCII", "A", 1},
+        {"ASCII", "X", -1},
+        {"", "C", 3},
+        {nullptr, nullptr, 0},
+        {"ascii", nullptr, -1},
+        {"Zmodem", nullptr, -1},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(::testing::Message() << (c.name ? c.name : "null") << "/"
-                                          << (c.code ? c.code : "null"));
+        SCOPED_TRACE(::testing::Message() << (c.name ? c.name : "null") << "/" << (c.code ? c.code : "null"));
         last_error = 0;
         ChoiceItem* found = find_choice(first, c.name, c.code);
         EXPECT_EQ(found, c.expected < 0 ? nullptr : made[c.expected]);
@@ -322,8 +307,7 @@ TEST_F(ChoiceList, FindComparesWhatIsGiven)
     EXPECT_EQ(last_error, FORM_ERR_NOT_CHOICE_LIST);
 }
 
-TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt)
-{
+TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt) {
     const char* const three[] = {"h", "", "one", "1", "two", "2", nullptr};
     ChoiceItem* first = keep(build_choice_list(three));
     ChoiceItem* h = made[0];
@@ -343,8 +327,7 @@ TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt)
     EXPECT_EQ(last_error, FORM_ERR_LIST_EMPTIED);
 }
 
-TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem)
-{
+TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem) {
     ChoiceItem* first = keep(build_choice_list(protocol_list));
     ChoiceItem fake{};
     fake.next = made[2];
@@ -356,8 +339,7 @@ TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem)
     EXPECT_EQ(last_error, FORM_ERR_NOT_CHOICE_LIST);
     EXPECT_EQ(unlink_choice(nullptr, made[3]), nullptr);
     EXPECT_EQ(last_error, FORM_ERR_NOT_CHOICE_LIST);
-    for (size_t i = 1; i < made.size(); ++i)
-        EXPECT_EQ(made[i - 1]->next, made[i]);
+    for (size_t i = 1; i < made.size(); ++i) EXPECT_EQ(made[i - 1]->next, made[i]);
 }
 
-} // namespace
+}  // namespace

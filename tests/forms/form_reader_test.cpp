@@ -84,12 +84,11 @@ protected:
         define_settings_form(settings, protocols);
     }
     Field* add(void* variable, const char* picture = "x", int16_t window = USE_DEFAULT,
-               uint16_t flags = FF_TEXT, FieldValidateFn validate = nullptr,
-               const char* message = nullptr) {
+               uint16_t flags = FF_TEXT, FieldValidateFn validate = nullptr, const char* message = nullptr) {
         const int16_t row = static_cast<int16_t>(field_count++);
-        EXPECT_EQ(0, define_form_field_ex(form, window, row, 0, variable, picture, validate,
-                                          message, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                          USE_DEFAULT, flags, nullptr, nullptr, nullptr));
+        EXPECT_EQ(
+            0, define_form_field_ex(form, window, row, 0, variable, picture, validate, message, nullptr,
+                                    USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, flags, nullptr, nullptr, nullptr));
         return form->last_field;
     }
     Settings settings;
@@ -99,8 +98,8 @@ protected:
 
 TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
     open_settings_form();
-    keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER,
-          'z'});
+    keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER,
+          KC_ENTER, KC_ENTER, KC_ENTER, 'z'});
     EXPECT_EQ(KC_ENTER, read_fields());
     EXPECT_EQ(1, key_queue_count) << "the form ends after the eleventh field";
     EXPECT_EQ(nullptr, default_form->first_field) << "read_fields releases the fields";
@@ -174,7 +173,8 @@ TEST_F(FormReaderTest, PageKeysMoveBetweenWindows) {
     add(f4, "x", w2);
     add(f5, "x", w3);
     const int bells = memory_bell_count();
-    keys({KC_DOWN, KC_PGDN, 'a', KC_PGDN, 'b', KC_PGDN, KC_PGUP, 'c', KC_DOWN, KC_PGUP, 'd', KC_PGUP, KC_CTRL_ENTER});
+    keys({KC_DOWN, KC_PGDN, 'a', KC_PGDN, 'b', KC_PGDN, KC_PGUP, 'c', KC_DOWN, KC_PGUP, 'd', KC_PGUP,
+          KC_CTRL_ENTER});
     EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
     EXPECT_STREQ("d", f1) << "PgUp from the second field of window 2 goes to window 1's first";
     EXPECT_STREQ("2", f2);
@@ -270,9 +270,9 @@ TEST_F(FormReaderTest, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
     protocols = list_of(array.data());
     char a[] = "a", choice[] = "c", b[] = "b";
     add(a);
-    EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 5, 0, choice, "x", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
-                                      FF_TEXT | FF_CHOICE_ONLY, protocols, nullptr, nullptr));
+    EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 5, 0, choice, "x", nullptr, nullptr, nullptr,
+                                      USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT | FF_CHOICE_ONLY,
+                                      protocols, nullptr, nullptr));
     add(b);
     keys({'p', KC_ENTER, 'q', KC_UP, 'r', KC_CTRL_ENTER});
     EXPECT_EQ(KC_CTRL_ENTER, read_form(form));
@@ -360,7 +360,11 @@ TEST_F(FormReaderTest, FieldIsShownActiveWhileReadAndWithItsMessageAndHelp) {
     field->on_enter = on_enter_marks;
     field->on_leave = on_leave_marks;
     const WindowRecord* record = get_window_record(w);
-    struct { uint8_t attr; std::string message; void* help; } during{};
+    struct {
+        uint8_t attr;
+        std::string message;
+        void* help;
+    } during{};
     on_first_key = [&] {
         during.attr = memory_attr_at(3, 3);
         for (int c = 0; c < 18; ++c) during.message += char(memory_char_at(11, 3 + c));

@@ -24,9 +24,9 @@ struct KeptCase {
     bool is_int;
     double value;
     const char* picture;
-    std::string shown;           // after definition
-    std::vector<int16_t> keys;   // read by the form reader; the form ends after them
-    std::string shown_after;     // once the field is left
+    std::string shown;          // after definition
+    std::vector<int16_t> keys;  // read by the form reader; the form ends after them
+    std::string shown_after;    // once the field is left
     double stored;
 };
 
@@ -38,13 +38,34 @@ const KeptCase kept_cases[] = {
     {"huge double typed over", false, 1e60, nullptr, stars(20), {'7', KC_ENTER}, right("7", 20), 7},
     {"double too wide kept", false, 123456.0, "###.##", "******", {KC_ENTER}, "******", 123456.0},
     {"double too wide typed over", false, 123456.0, "###.##", "******", {'4', KC_ENTER}, "  4.00", 4},
-    {"double too wide point starts a fraction", false, 123456.0, "###.##", "******", {'.', '5', KC_ENTER}, "  0.50", 0.5},
+    {"double too wide point starts a fraction",
+     false,
+     123456.0,
+     "###.##",
+     "******",
+     {'.', '5', KC_ENTER},
+     "  0.50",
+     0.5},
     {"fraction picture shows a fraction", false, 0.25, ".##", ".25", {KC_ENTER}, ".25", 0.25},
-    {"fraction picture edits it", false, 0.25, ".##", ".25", {KC_BACKSPACE, KC_BACKSPACE, '7', KC_ENTER}, ".70", 0.7},
+    {"fraction picture edits it",
+     false,
+     0.25,
+     ".##",
+     ".25",
+     {KC_BACKSPACE, KC_BACKSPACE, '7', KC_ENTER},
+     ".70",
+     0.7},
     {"fraction picture too wide kept", false, 1.5, ".##", "***", {'.', KC_ENTER}, "***", 1.5},
     {"fraction picture too wide typed over", false, 1.5, ".##", "***", {'3', KC_ENTER}, ".30", 0.3},
     {"negative without a minus kept", false, -3.75, nullptr, stars(20), {KC_ENTER}, stars(20), -3.75},
-    {"negative without a minus typed over", false, -3.75, nullptr, stars(20), {'2', KC_ENTER}, right("2", 20), 2},
+    {"negative without a minus typed over",
+     false,
+     -3.75,
+     nullptr,
+     stars(20),
+     {'2', KC_ENTER},
+     right("2", 20),
+     2},
     {"negative int without a minus kept", true, -5, "####", "****", {KC_ENTER}, "****", -5},
     {"a refused sign leaves the stars", true, -5, "####", "****", {'-', KC_ENTER}, "****", -5},
     {"negative int with a minus shown", true, -5, "-###", "  -5", {KC_ENTER}, "  -5", -5},
@@ -62,8 +83,9 @@ class KeptValue : public FormTest, public ::testing::WithParamInterface<KeptCase
 protected:
     // The field's width on the screen at row 0, column 0.
     static std::string field_on_screen(const KeptCase& c) {
-        const int width = c.picture ? static_cast<int>(std::char_traits<char>::length(c.picture))
-                                    : c.is_int ? 6 : 20;
+        const int width = c.picture  ? static_cast<int>(std::char_traits<char>::length(c.picture))
+                          : c.is_int ? 6
+                                     : 20;
         return screen_text(0, 0, width - 1);
     }
 };
@@ -73,9 +95,9 @@ TEST_P(KeptValue, ShownAsStoredAndKeptUnlessEdited) {
     int16_t int_var = static_cast<int16_t>(c.is_int ? c.value : 0);
     double double_var = c.value;
     void* variable = c.is_int ? static_cast<void*>(&int_var) : static_cast<void*>(&double_var);
-    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 0, 0, variable, c.picture, nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
-                                      c.is_int ? FF_INT : FF_DOUBLE, nullptr, nullptr, nullptr));
+    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 0, 0, variable, c.picture, nullptr, nullptr, nullptr,
+                                      USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, c.is_int ? FF_INT : FF_DOUBLE,
+                                      nullptr, nullptr, nullptr));
     EXPECT_EQ(c.shown, field_on_screen(c));
     keys(c.keys);
     EXPECT_EQ(KC_ENTER, read_form(form));
@@ -102,12 +124,12 @@ TEST_F(KeptChoice, PickedCodeIsStoredOverAValueTheFieldCouldNotShow) {
     ChoiceItem* list = list_of(amounts);
     double amount = 1e9;
     int16_t count = 3;
-    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
-                                      list, nullptr, nullptr));
-    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 5, 3, &count, "##", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_INT,
-                                      nullptr, nullptr, nullptr));
+    ASSERT_EQ(0,
+              define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr, nullptr,
+                                   USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE, list, nullptr, nullptr));
+    ASSERT_EQ(
+        0, define_form_field_ex(form, USE_DEFAULT, 5, 3, &count, "##", nullptr, nullptr, nullptr, USE_DEFAULT,
+                                USE_DEFAULT, USE_DEFAULT, FF_INT, nullptr, nullptr, nullptr));
     keys({KC_DOWN, KC_ENTER});
     EXPECT_EQ(KC_ENTER, read_form(form));
     EXPECT_EQ(1e9, amount) << "passed with the popup's Down";

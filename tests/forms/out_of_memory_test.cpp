@@ -96,12 +96,11 @@ TEST_F(FormsOutOfMemory, SingleRecordMakersGiveNullAndErrorOne) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto clean = fail_each_allocation<void*>(
-            [&] { fresh(); }, c.make,
-            [](int32_t, void* result) {
-                EXPECT_EQ(result, nullptr);
-                EXPECT_EQ(last_error, FORM_ERR_NO_MEMORY);
-            });
+        const auto clean = fail_each_allocation<void*>([&] { fresh(); }, c.make,
+                                                       [](int32_t, void* result) {
+                                                           EXPECT_EQ(result, nullptr);
+                                                           EXPECT_EQ(last_error, FORM_ERR_NO_MEMORY);
+                                                       });
         EXPECT_EQ(clean.allocations, 1);
         EXPECT_NE(clean.result, nullptr);
         lib_free(clean.result);
@@ -117,75 +116,75 @@ const int16_t FIELD_ROW = 10, FIELD_COL = 20;
 
 struct DefinerCase {
     const char* what;
-    bool on_default_form;   // else on a form of the test's own
+    bool on_default_form;  // else on a form of the test's own
     std::function<int16_t(Form* own)> define;
-    int32_t allocations;    // field, edit text, working picture when none is given
-    int16_t col, width;     // where the field would show
+    int32_t allocations;  // field, edit text, working picture when none is given
+    int16_t col, width;   // where the field would show
 };
 
 const DefinerCase definer_cases[] = {
     {"text field with a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, "XXXX",
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_TEXT, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, "XXXX", nullptr,
+                                     nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
+                                     nullptr, nullptr, nullptr);
      },
      2, FIELD_COL, 4},
     {"text field without a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, nullptr,
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_TEXT, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, nullptr, nullptr,
+                                     nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
+                                     nullptr, nullptr, nullptr);
      },
      3, FIELD_COL, 4},
     {"int field without a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &int_value, "",
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_INT, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &int_value, "", nullptr, nullptr,
+                                     nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_INT, nullptr, nullptr,
+                                     nullptr);
      },
      3, FIELD_COL, 6},
     {"int field with a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &int_value, "####",
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_INT, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &int_value, "####", nullptr,
+                                     nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_INT, nullptr,
+                                     nullptr, nullptr);
      },
      2, FIELD_COL, 4},
     {"double field without a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &double_value, nullptr,
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_DOUBLE, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &double_value, nullptr, nullptr,
+                                     nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
+                                     nullptr, nullptr, nullptr);
      },
      3, FIELD_COL, 20},
     {"double field with a picture", false,
      [](Form* f) {
-         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &double_value, "###.##",
-                                     nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                     USE_DEFAULT, FF_DOUBLE, nullptr, nullptr, nullptr);
+         return define_form_field_ex(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, &double_value, "###.##", nullptr,
+                                     nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
+                                     nullptr, nullptr, nullptr);
      },
      2, FIELD_COL, 6},
     {"define_form_field", false,
      [](Form* f) {
-         return define_form_field(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, nullptr,
-                                  nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT);
+         return define_form_field(f, USE_DEFAULT, FIELD_ROW, FIELD_COL, text_value, nullptr, nullptr, nullptr,
+                                  nullptr, USE_DEFAULT, USE_DEFAULT);
      },
      3, FIELD_COL, 4},
     {"define_field_ex", true,
      [](Form*) {
-         return define_field_ex(FIELD_ROW, FIELD_COL, text_value, "XXXX", nullptr, nullptr,
-                                nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT, nullptr);
+         return define_field_ex(FIELD_ROW, FIELD_COL, text_value, "XXXX", nullptr, nullptr, nullptr,
+                                USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT, nullptr);
      },
      2, FIELD_COL, 4},
     {"define_field_hooked", true,
      [](Form*) {
-         return define_field_hooked(FIELD_ROW, FIELD_COL, text_value, "", nullptr, nullptr,
-                                    nullptr, USE_DEFAULT, USE_DEFAULT);
+         return define_field_hooked(FIELD_ROW, FIELD_COL, text_value, "", nullptr, nullptr, nullptr,
+                                    USE_DEFAULT, USE_DEFAULT);
      },
      3, FIELD_COL, 4},
-    {"define_field", true,
-     [](Form*) { return define_field(FIELD_ROW, FIELD_COL, text_value, "xxxx"); }, 2, FIELD_COL, 4},
+    {"define_field", true, [](Form*) { return define_field(FIELD_ROW, FIELD_COL, text_value, "xxxx"); }, 2,
+     FIELD_COL, 4},
     {"define_choice_field", true,
      [](Form*) {
          static ChoiceItem header{CHOICE_ITEM_MAGIC, nullptr, nullptr, "0 0 5 T", ""};
@@ -201,8 +200,8 @@ const DefinerCase definer_cases[] = {
      },
      3, FIELD_COL, 4},
     {"define_labelled_field", true,
-     [](Form*) { return define_labelled_field(FIELD_ROW, FIELD_COL, "Name: ", text_value, "XXXX"); },
-     2, FIELD_COL + 6, 4},
+     [](Form*) { return define_labelled_field(FIELD_ROW, FIELD_COL, "Name: ", text_value, "XXXX"); }, 2,
+     FIELD_COL + 6, 4},
 };
 
 void PrintTo(const DefinerCase& c, std::ostream* os) { *os << c.what; }
@@ -223,10 +222,9 @@ TEST_P(DefinerOutOfMemory, FailedDefinitionLinksNothingAndTheFormStaysUsable) {
             fresh();
             if (!c.on_default_form) own = new_form("own");
             if (after_earlier_field) {
-                ASSERT_EQ(define_form_field_ex(c.on_default_form ? nullptr : own, USE_DEFAULT, 1,
-                                               1, earlier_value, "x", nullptr, nullptr, nullptr,
-                                               USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
-                                               nullptr, nullptr, nullptr),
+                ASSERT_EQ(define_form_field_ex(c.on_default_form ? nullptr : own, USE_DEFAULT, 1, 1,
+                                               earlier_value, "x", nullptr, nullptr, nullptr, USE_DEFAULT,
+                                               USE_DEFAULT, USE_DEFAULT, FF_TEXT, nullptr, nullptr, nullptr),
                           0);
                 earlier = target()->first_field;
             }
@@ -270,8 +268,7 @@ TEST_P(DefinerOutOfMemory, FailedDefinitionLinksNothingAndTheFormStaysUsable) {
     EXPECT_NE(fields.back()->text, nullptr);
 }
 
-std::string definer_case_name(
-    const testing::TestParamInfo<std::tuple<DefinerCase, bool>>& info) {
+std::string definer_case_name(const testing::TestParamInfo<std::tuple<DefinerCase, bool>>& info) {
     return test_name_of(std::get<0>(info.param).what) +
            (std::get<1>(info.param) ? "_after_an_earlier_field" : "_as_the_first_field");
 }
@@ -417,11 +414,9 @@ TEST_F(FormsOutOfMemory, ChoiceFieldWhosePopupCannotBeMadeIsPassedOverOrTyped) {
                 fresh(true);
                 std::strcpy(protocol, "Q");
                 own = new_form("settings");
-                ASSERT_EQ(define_form_field_ex(own, USE_DEFAULT, 9, 22, protocol, "", nullptr,
-                                               nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
-                                               USE_DEFAULT, c.flags,
-                                               kept(build_choice_list(protocol_list)), nullptr,
-                                               nullptr),
+                ASSERT_EQ(define_form_field_ex(own, USE_DEFAULT, 9, 22, protocol, "", nullptr, nullptr,
+                                               nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, c.flags,
+                                               kept(build_choice_list(protocol_list)), nullptr, nullptr),
                           0);
                 push_key(KC_ENTER);
             },

@@ -71,9 +71,9 @@ protected:
         return list;
     }
     Field* choice_field(char* variable, uint16_t flags, ChoiceItem* list) {
-        EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "", nullptr,
-                                          nullptr, nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
-                                          flags, list, nullptr, nullptr));
+        EXPECT_EQ(0,
+                  define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "", nullptr, nullptr, nullptr,
+                                       USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, flags, list, nullptr, nullptr));
         return form->last_field;
     }
     int16_t form_window = -1;
@@ -114,12 +114,17 @@ TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
 
 TEST_F(PickListTest, ProgramsStepWithPageKeys) {
     ChoiceItem* list = list_of(protocol_list);
-    struct { std::vector<int16_t> keys; int16_t result; const char* code; int beeps; } cases[] = {
+    struct {
+        std::vector<int16_t> keys;
+        int16_t result;
+        const char* code;
+        int beeps;
+    } cases[] = {
         {{KC_PGDN, KC_PGDN, KC_PGUP, KC_ENTER}, 2, "X", 0},
-        {{KC_PGUP, KC_ENTER}, 1, "A", 1},                              // no wrap at the top
-        {{KC_CTRL_END, KC_PGDN, KC_ENTER}, 10, "K", 1},                   // a page is ten here
+        {{KC_PGUP, KC_ENTER}, 1, "A", 1},                // no wrap at the top
+        {{KC_CTRL_END, KC_PGDN, KC_ENTER}, 10, "K", 1},  // a page is ten here
         {{KC_CTRL_END, KC_CTRL_HOME, KC_CTRL_HOME, KC_ENTER}, 1, "A", 1},
-        {{KC_F1, KC_ENTER}, 1, "A", 0},                                // other extended keys: silent
+        {{KC_F1, KC_ENTER}, 1, "A", 0},  // other extended keys: silent
         {{KC_PGDN, KC_UP}, PICK_PREV_FIELD, "X", 0},
         {{KC_DOWN}, PICK_NEXT_FIELD, "A", 0},
         {{KC_PGDN, KC_ESC}, PICK_ESCAPE, "X", 0},
@@ -229,7 +234,11 @@ TEST_F(PickListTest, UnusableListIsRefusedWithABeep) {
     ChoiceItem* good = numbered_list("0 0 5 T", 3);
     ChoiceItem bad_magic = *good;
     bad_magic.magic = 0;
-    struct { const char* what; ChoiceItem* list; int16_t error; } cases[] = {
+    struct {
+        const char* what;
+        ChoiceItem* list;
+        int16_t error;
+    } cases[] = {
         {"no list", nullptr, FORM_ERR_NOT_CHOICE_LIST},
         {"not a list", &bad_magic, FORM_ERR_NOT_CHOICE_LIST},
         {"no entries", list_of(header_only), FORM_ERR_NO_SUCH_CHOICE},
@@ -289,9 +298,13 @@ TEST_F(PickListTest, PopupOpensOnTheEntryOfTheFieldsValue) {
         EXPECT_EQ(KC_ENTER, read_field(form, field));
         EXPECT_STREQ(pair[1], field->text) << "Enter keeps " << pair[0];
     }
-    struct { const char* header; const char* value; const char* after_enter; } cases[] = {
-        {"0 0 999 T", "2 ", "2 "},    // the code as the field holds it, blank-padded
-        {"0 0 999 T", "2x", "1 "},    // no entry's code: the initial entry
+    struct {
+        const char* header;
+        const char* value;
+        const char* after_enter;
+    } cases[] = {
+        {"0 0 999 T", "2 ", "2 "},  // the code as the field holds it, blank-padded
+        {"0 0 999 T", "2x", "1 "},  // no entry's code: the initial entry
         {"0 0 999 3 T", "9 ", "3 "},
         {"0 0 999 3 T", "1 ", "1 "},  // the value's entry wins over the header's
     };
@@ -308,9 +321,9 @@ TEST_F(PickListTest, PopupOpensOnTheEntryOfTheFieldsValue) {
 TEST_F(PickListTest, NumberFieldOpensOnTheEntryOfItsValue) {
     const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
     double amount = 12.5;
-    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
-                                      list_of(amounts), nullptr, nullptr));
+    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr, nullptr,
+                                      USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE, list_of(amounts),
+                                      nullptr, nullptr));
     keys({KC_ENTER});
     EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
     EXPECT_STREQ(" 12.50", form->last_field->text);
@@ -319,7 +332,11 @@ TEST_F(PickListTest, NumberFieldOpensOnTheEntryOfItsValue) {
 TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
-    struct { std::vector<int16_t> keys; int16_t accept_switch; int16_t result; } cases[] = {
+    struct {
+        std::vector<int16_t> keys;
+        int16_t accept_switch;
+        int16_t result;
+    } cases[] = {
         {{KC_UP}, 0, KC_UP},
         {{KC_DOWN}, 0, KC_DOWN},
         {{KC_PGDN, KC_ESC}, 0, KC_ESC},
@@ -358,9 +375,9 @@ TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
 TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
     char variable[] = "ab";
     ChoiceItem* list = list_of(protocol_list);
-    EXPECT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "xx", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT,
-                                      list, nullptr, nullptr));
+    EXPECT_EQ(0,
+              define_form_field_ex(form, USE_DEFAULT, 9, 22, variable, "xx", nullptr, nullptr, nullptr,
+                                   USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_TEXT, list, nullptr, nullptr));
     keys({'q'});
     memory_feed_key(KC_ENTER);
     EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
@@ -387,9 +404,9 @@ TEST_F(PickListTest, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick
     const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
     ChoiceItem* list = list_of(amounts);
     double amount = 3.25;
-    ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr,
-                                      nullptr, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE,
-                                      list, nullptr, nullptr));
+    ASSERT_EQ(0,
+              define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr, nullptr,
+                                   USE_DEFAULT, USE_DEFAULT, USE_DEFAULT, FF_DOUBLE, list, nullptr, nullptr));
     keys({KC_PGDN, KC_ENTER});
     EXPECT_EQ(KC_ENTER, read_field(form, form->last_field));
     EXPECT_STREQ(" 12.50", form->last_field->text);
@@ -402,13 +419,13 @@ TEST_F(PickListTest, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick
 }
 
 TEST(PickListCode, PutChoiceCodeAlignsAtThePoint) {
-    struct { const char* text; const char* code; const char* after; } cases[] = {
-        {"123", "7", "  7"},
-        {"12.50", "3.5", " 3.50"},
-        {"12.50", "7", " 7.00"},
-        {"123", "45678", "678"},
-        {"1.5", ".25", " .2"},
-        {"12.5", "", "  .0"},
+    struct {
+        const char* text;
+        const char* code;
+        const char* after;
+    } cases[] = {
+        {"123", "7", "  7"},     {"12.50", "3.5", " 3.50"}, {"12.50", "7", " 7.00"},
+        {"123", "45678", "678"}, {"1.5", ".25", " .2"},     {"12.5", "", "  .0"},
     };
     for (const auto& c : cases) {
         char text[16];
@@ -419,7 +436,11 @@ TEST(PickListCode, PutChoiceCodeAlignsAtThePoint) {
 }
 
 TEST(PickListHeader, NumbersAndTitle) {
-    struct { const char* header; int16_t top, left, max_visible, initial; const char* title; } cases[] = {
+    struct {
+        const char* header;
+        int16_t top, left, max_visible, initial;
+        const char* title;
+    } cases[] = {
         {"10 10 10 Use <PGUP> and <PGDN> to select", 10, 10, 10, 1, "Use <PGUP> and <PGDN> to select"},
         {"3 4 5 6 Title", 3, 4, 5, 6, "Title"},
         {"Just a title", 0, 0, 999, 1, "Just a title"},
@@ -454,14 +475,13 @@ TEST_F(PickListMouse, AClickTakesTheEntryUnderIt) {
     memory_feed_mouse(KC_MOUSE_CLICK, 13, 41);
     EXPECT_EQ(3, pick_from_list(list, &picked));
     EXPECT_EQ(picked, list->next->next->next);
-    const struct {
-        int row, col;
-    } outside[] = {{10, 20}, {21, 20}, {15, 10}, {15, 42}, {2, 2}};
+    const struct { int row, col; } outside[] = {{10, 20}, {21, 20}, {15, 10}, {15, 42}, {2, 2}};
     for (const auto& cell : outside) {
         memory_feed_mouse(KC_MOUSE_CLICK, cell.row, cell.col);
         memory_feed_key(KC_PGDN);
         memory_feed_key(KC_ENTER);
-        EXPECT_EQ(2, pick_from_list(list, &picked)) << "nothing for a click at " << cell.row << "," << cell.col;
+        EXPECT_EQ(2, pick_from_list(list, &picked))
+            << "nothing for a click at " << cell.row << "," << cell.col;
     }
     EXPECT_EQ(0, memory_bell_count());
 }

@@ -22,8 +22,8 @@ struct CleanRun {
 
 template <class Result>
 CleanRun<Result> fail_each_allocation(const std::function<void()>& prepare,
-                             const std::function<Result()>& operation,
-                             const std::function<void(int32_t failed, Result)>& check) {
+                                      const std::function<Result()>& operation,
+                                      const std::function<void(int32_t failed, Result)>& check) {
     for (int32_t k = 0;; ++k) {
         prepare();
         lib_alloc_fail_after = k;

@@ -25,8 +25,8 @@ TEST_F(Border, EachStyleDrawsItsSetOnScreen) {
     };
     for (const StyleCase& c : cases) {
         SCOPED_TRACE(c.style_bits);
-        int16_t n = create_window_ex(3, 4, 7, 20, nullptr,
-                                     uint16_t(WF_BORDER | WF_VISIBLE | c.style_bits), 0, 0);
+        int16_t n =
+            create_window_ex(3, 4, 7, 20, nullptr, uint16_t(WF_BORDER | WF_VISIBLE | c.style_bits), 0, 0);
         int16_t attr = get_window_record(n)->border_attr;
         EXPECT_EQ(memory_char_at(3, 4), c.top_left);
         EXPECT_EQ(memory_char_at(3, 20), c.top_right);
@@ -65,7 +65,7 @@ TEST_F(Border, TitleIsCentredAndCutBetweenTheCorners) {
         {"AB", 19, 14, "AB"},                  // (8 - 2) / 2 = 3
         {"ABC", 19, 13, "ABC"},                // (8 - 3) / 2 = 2
         {"ABCDEFGH", 19, 11, "ABCDEFGH"},
-        {"XYZ", 12, 11, "X"},                  // room 1
+        {"XYZ", 12, 11, "X"},  // room 1
     };
     for (const TitleCase& c : cases) {
         SCOPED_TRACE(c.title);
@@ -92,8 +92,7 @@ struct MarkCase {
 // Ten buffer rows and columns behind five interior ones.
 TEST_F(Border, MarksFollowTheScrollPosition) {
     const MarkCase cases[] = {{0, 1}, {1, 2}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
-    int16_t n = create_window_ex(5, 20, 11, 26, nullptr,
-                                 WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, 10, 10);
+    int16_t n = create_window_ex(5, 20, 11, 26, nullptr, WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, 10, 10);
     WindowRecord* w = get_window_record(n);
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.origin);
@@ -105,8 +104,8 @@ TEST_F(Border, MarksFollowTheScrollPosition) {
 }
 
 TEST_F(Border, MarksAreDrawnOnTheLeftAndBottomSides) {
-    int16_t n = create_window_ex(5, 20, 11, 26, nullptr,
-                                 WF_BORDER | WF_VISIBLE | WF_SCROLLBARS | 0x20, 10, 10);
+    int16_t n =
+        create_window_ex(5, 20, 11, 26, nullptr, WF_BORDER | WF_VISIBLE | WF_SCROLLBARS | 0x20, 10, 10);
     WindowRecord* w = get_window_record(n);
     w->origin_row = 5;
     w->origin_col = 1;
@@ -122,8 +121,7 @@ TEST_F(Border, MarksAreDrawnOnTheLeftAndBottomSides) {
 }
 
 TEST_F(Border, NoMarksWithoutSomethingToScroll) {
-    int16_t n = create_window_ex(5, 20, 11, 26, nullptr,
-                                 WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, 0, 0);
+    int16_t n = create_window_ex(5, 20, 11, 26, nullptr, WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, 0, 0);
     EXPECT_EQ(vertical_mark_row(n), 0);
     EXPECT_EQ(horizontal_mark_col(n), 0);
     for (int row = 6; row <= 10; ++row) EXPECT_EQ(memory_char_at(row, 20), 0xBA);

@@ -46,7 +46,7 @@ TEST_F(Compose, ViewShowsTheBufferFromItsClampedOrigin) {
 
 TEST_F(Compose, ViewWiderThanItsBufferShowsOnlyTheBuffer) {
     int16_t n = filled_window(2, 2, 6, 21, 'W');  // 3 x 18 buffer
-    uint16_t flags = WF_OPEN | WF_VISIBLE;         // border taken away
+    uint16_t flags = WF_OPEN | WF_VISIBLE;        // border taken away
     access_window_flags(n, &flags, WINDOW_ACCESS_SET);
     ASSERT_EQ(compose_window(n), 0);
     EXPECT_EQ(image_char(2, 2), 'W');
@@ -73,11 +73,14 @@ TEST_F(Compose, CellUncoveredOnlyOutsideHigherVisibleWindows) {
 TEST_F(Compose, CoveredCellsEndAtEachEdgeOfTheHigherWindow) {
     const int16_t low = create_window(2, 2, 22, 77, nullptr);
     create_window(10, 20, 20, 60, nullptr);
-    struct { const char* edge; int16_t row, col; int16_t uncovered; } cells[] = {
-        {"top, inside", 10, 40, 0},    {"top, outside", 9, 40, 1},
-        {"bottom, inside", 20, 40, 0}, {"bottom, outside", 21, 40, 1},
-        {"left, inside", 15, 20, 0},   {"left, outside", 15, 19, 1},
-        {"right, inside", 15, 60, 0},  {"right, outside", 15, 61, 1},
+    struct {
+        const char* edge;
+        int16_t row, col;
+        int16_t uncovered;
+    } cells[] = {
+        {"top, inside", 10, 40, 0},     {"top, outside", 9, 40, 1},    {"bottom, inside", 20, 40, 0},
+        {"bottom, outside", 21, 40, 1}, {"left, inside", 15, 20, 0},   {"left, outside", 15, 19, 1},
+        {"right, inside", 15, 60, 0},   {"right, outside", 15, 61, 1},
     };
     for (const auto& cell : cells)
         EXPECT_EQ(cell_is_uncovered(low, cell.row, cell.col), cell.uncovered) << cell.edge;

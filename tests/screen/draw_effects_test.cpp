@@ -11,8 +11,7 @@ struct Shape {
     uint16_t border;
 };
 
-const uint16_t effects[] = {WF_EFFECT_PLAIN, WF_EFFECT_EXPLODE, WF_EFFECT_DIAGONAL,
-                            WF_EFFECT_ROLL};
+const uint16_t effects[] = {WF_EFFECT_PLAIN, WF_EFFECT_EXPLODE, WF_EFFECT_DIAGONAL, WF_EFFECT_ROLL};
 
 const Shape shapes[] = {
     {10, 10, 24, 69, WF_BORDER},  // 15 x 60
@@ -29,8 +28,8 @@ const Shape shapes[] = {
 TEST_F(Effects, ShowAndHideEndInThePicture) {
     for (uint16_t effect : effects)
         for (const Shape& s : shapes) {
-            SCOPED_TRACE(testing::Message() << "effect " << effect << " at " << s.top << ","
-                                            << s.left << "," << s.bottom << "," << s.right);
+            SCOPED_TRACE(testing::Message() << "effect " << effect << " at " << s.top << "," << s.left << ","
+                                            << s.bottom << "," << s.right);
             int16_t n = filled_window(s.top, s.left, s.bottom, s.right, '#',
                                       uint16_t(WF_VISIBLE | s.border | effect));
             ASSERT_GT(n, 0);
@@ -52,10 +51,9 @@ TEST_F(Effects, StepsWriteOnlyInsideTheWindow) {
     ASSERT_GT(create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0), 0);
     for (uint16_t effect : effects)
         for (const Shape& s : shapes) {
-            SCOPED_TRACE(testing::Message() << "effect " << effect << " at " << s.top << ","
-                                            << s.left << "," << s.bottom << "," << s.right);
-            int16_t n = filled_window(s.top, s.left, s.bottom, s.right, '#',
-                                      uint16_t(s.border | effect));
+            SCOPED_TRACE(testing::Message() << "effect " << effect << " at " << s.top << "," << s.left << ","
+                                            << s.bottom << "," << s.right);
+            int16_t n = filled_window(s.top, s.left, s.bottom, s.right, '#', uint16_t(s.border | effect));
             ASSERT_GT(n, 0);
             for (int r = 0; r < 25; ++r)
                 for (int c = 0; c < 80; ++c) put_screen_cell(r, c, '~', 0x5A);
@@ -88,8 +86,7 @@ struct FrozenCase {
 
 // Only the plain copies honour the frozen display; the animated steps write anyway.
 TEST_F(Effects, AnimatedStepsIgnoreTheFrozenDisplay) {
-    const FrozenCase cases[] = {{WF_EFFECT_PLAIN, false}, {WF_EFFECT_EXPLODE, true},
-                                {WF_EFFECT_ROLL, true}};
+    const FrozenCase cases[] = {{WF_EFFECT_PLAIN, false}, {WF_EFFECT_EXPLODE, true}, {WF_EFFECT_ROLL, true}};
     for (const FrozenCase& c : cases) {
         SCOPED_TRACE(c.effect);
         freeze_display();

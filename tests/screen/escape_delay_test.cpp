@@ -10,8 +10,8 @@ TEST(EscapeDelay, TakesMillisecondsAndFallsBackTo25) {
         const char* setting;
         int ms;
     } cases[] = {
-        {nullptr, 25}, {"", 25}, {"200", 200}, {"0", 0}, {"1000", 1000},
-        {"-5", 25}, {"+5", 25}, {" 40", 25}, {"40ms", 25}, {"99999999999999999999", 25},
+        {nullptr, 25}, {"", 25},   {"200", 200}, {"0", 0},     {"1000", 1000},
+        {"-5", 25},    {"+5", 25}, {" 40", 25},  {"40ms", 25}, {"99999999999999999999", 25},
     };
     for (const auto& c : cases)
         EXPECT_EQ(escape_delay_ms(c.setting), c.ms) << (c.setting ? c.setting : "(unset)");

@@ -46,7 +46,9 @@ TEST_F(KeyboardTest, QueuedCodesComeFirstInOrderBeforeTypedKeys) {
 }
 
 TEST_F(KeyboardTest, QueuedCodeBit8DecidesExtendedAndHigherBitsAreDropped) {
-    struct Case { int16_t pushed, expected, extended; };
+    struct Case {
+        int16_t pushed, expected, extended;
+    };
     const Case cases[] = {
         {0x141, 321, 1},
         {0x241, 0x41, 0},
@@ -78,7 +80,8 @@ TEST_F(KeyboardTest, TypedKeysMoveBehindTheQueueSoThatTheConsoleWaitsForANewOne)
     EXPECT_EQ(last_key_extended, 1) << "still tells of the last key handed out";
     EXPECT_EQ(memory_chars_left(), 0);
     EXPECT_EQ(queue_typed_keys(), 0);
-    for (int16_t expected : {int16_t('q'), int16_t('a'), KC_PGDN, int16_t('b')}) EXPECT_EQ(get_key(), expected);
+    for (int16_t expected : {int16_t('q'), int16_t('a'), KC_PGDN, int16_t('b')})
+        EXPECT_EQ(get_key(), expected);
 
     for (int i = 0; i < 98; ++i) push_key('x');
     memory_feed_key('1');
@@ -118,7 +121,9 @@ TEST_F(KeyboardTest, QueuedCodeWithoutAKeyIsNeverReturned) {
 
 TEST_F(KeyboardTest, HelpKeyReachesCallerUnlessContextAndHookAreBothSet) {
     static int context = 0;
-    struct Case { bool context, hook; };
+    struct Case {
+        bool context, hook;
+    };
     const Case cases[] = {{false, false}, {true, false}, {false, true}};
     for (const Case& c : cases) {
         help_context = c.context ? &context : nullptr;

@@ -58,8 +58,7 @@ const CreateCase create_cases[] = {
     {"create_window with an empty title", [] { return create_window(5, 10, 12, 40, ""); }, 1},
     {"create_window_ex with a buffer taller than the window",
      [] { return create_window_ex(5, 10, 7, 40, "List", WF_BORDER | WF_VISIBLE, 100, 0); }, 2},
-    {"create_window_ex hidden",
-     [] { return create_window_ex(5, 10, 12, 40, "Later", WF_BORDER, 0, 0); }, 2},
+    {"create_window_ex hidden", [] { return create_window_ex(5, 10, 12, 40, "Later", WF_BORDER, 0, 0); }, 2},
     {"create_window_full with its own scheme and fill",
      [] { return create_window_full(5, 10, 12, 40, "Stats", default_flags, 0, 0, 3, '.'); }, 2},
 };

@@ -106,16 +106,16 @@ TEST_F(OutputTest, KeepCursorVisibleJumpsEightColumnsAndScrollsRowsByTheLeast) {
         int16_t want_row, want_col;
     };
     const Case cases[] = {
-        {40, 3, 3, 80, 0, 0, 0, 40, 0, 8},    // past the right edge: 8 beyond the cursor
-        {40, 3, 3, 80, 0, 0, 0, 39, 0, 0},    // still inside
-        {40, 3, 3, 80, 0, 0, 0, 75, 0, 41},   // near the buffer end: composition clamps it
-        {40, 3, 3, 80, 0, 16, 0, 10, 0, 2},   // left of the view: 8 before the cursor
+        {40, 3, 3, 80, 0, 0, 0, 40, 0, 8},   // past the right edge: 8 beyond the cursor
+        {40, 3, 3, 80, 0, 0, 0, 39, 0, 0},   // still inside
+        {40, 3, 3, 80, 0, 0, 0, 75, 0, 41},  // near the buffer end: composition clamps it
+        {40, 3, 3, 80, 0, 16, 0, 10, 0, 2},  // left of the view: 8 before the cursor
         {40, 3, 3, 80, 0, 16, 0, 5, 0, 0},
-        {5, 3, 3, 20, 0, 0, 0, 5, 0, 1},      // narrow window steps one column
-        {1, 3, 3, 20, 0, 0, 0, 4, 0, 4},      // one column wide
-        {1, 3, 3, 20, 0, 0, 0, 19, 0, 19},    // ... at the buffer end
-        {40, 3, 10, 80, 0, 0, 5, 0, 3, 0},    // below the view
-        {40, 3, 10, 80, 3, 0, 1, 0, 1, 0},    // above the view
+        {5, 3, 3, 20, 0, 0, 0, 5, 0, 1},    // narrow window steps one column
+        {1, 3, 3, 20, 0, 0, 0, 4, 0, 4},    // one column wide
+        {1, 3, 3, 20, 0, 0, 0, 19, 0, 19},  // ... at the buffer end
+        {40, 3, 10, 80, 0, 0, 5, 0, 3, 0},  // below the view
+        {40, 3, 10, 80, 3, 0, 1, 0, 1, 0},  // above the view
     };
     for (const Case& c : cases) {
         reset_window_library();
@@ -138,21 +138,18 @@ TEST_F(OutputTest, ReachingTheRightEdgeOfAWideBufferShiftsTheView) {
     for (int i = 0; i < 41; ++i) text += static_cast<char>('A' + i % 26);
     print_at(0, 0, text.c_str());
     EXPECT_EQ(get_window_record(w)->origin_col, 8);
-    EXPECT_EQ(memory_char_at(3, 1), 'I');  // buffer column 8
+    EXPECT_EQ(memory_char_at(3, 1), 'I');   // buffer column 8
     EXPECT_EQ(memory_char_at(3, 33), 'O');  // buffer column 40, the last one printed
     EXPECT_EQ(memory_cursor_col(), 34);
 }
 
 TEST_F(OutputTest, StepCursorWrapsAroundTheScreen) {
-    struct Case { int16_t row, col, direction, result, want_row, want_col; };
+    struct Case {
+        int16_t row, col, direction, result, want_row, want_col;
+    };
     const Case cases[] = {
-        {0, 0, 3, 0, 24, 79},
-        {24, 79, 4, 0, 0, 0},
-        {0, 5, 1, 0, 24, 5},
-        {24, 5, 2, 0, 0, 5},
-        {7, 79, 4, 0, 8, 0},
-        {7, 0, 3, 0, 6, 79},
-        {7, 7, 5, -1, 7, 7},
+        {0, 0, 3, 0, 24, 79}, {24, 79, 4, 0, 0, 0}, {0, 5, 1, 0, 24, 5}, {24, 5, 2, 0, 0, 5},
+        {7, 79, 4, 0, 8, 0},  {7, 0, 3, 0, 6, 79},  {7, 7, 5, -1, 7, 7},
     };
     for (const Case& c : cases) {
         set_cursor(c.row, c.col);
@@ -183,12 +180,13 @@ TEST_F(OutputTest, DirectOutputSwitchWritesToTheScreenWhileAWindowIsOpen) {
 }
 
 TEST_F(OutputTest, ControlCodesMoveTheCursor) {
-    struct Case { int16_t row, col, code, want_row, want_col; };
+    struct Case {
+        int16_t row, col, code, want_row, want_col;
+    };
     const Case cases[] = {
-        {2, 3, 9, 2, 8},       {2, 8, 9, 2, 16},      {2, 152, 9, 2, 8},
-        {2, 155, 9, 2, 8},     {2, 5, 8, 2, 4},       {2, 5, KC_LEFT, 2, 4},
-        {2, 5, KC_RIGHT, 2, 6},     {2, 5, KC_UP, 1, 5},     {2, 5, KC_DOWN, 3, 5},
-        {2, 5, 13, 3, 0},      {2, 5, 10, 3, 5},
+        {2, 3, 9, 2, 8},       {2, 8, 9, 2, 16},      {2, 152, 9, 2, 8},      {2, 155, 9, 2, 8},
+        {2, 5, 8, 2, 4},       {2, 5, KC_LEFT, 2, 4}, {2, 5, KC_RIGHT, 2, 6}, {2, 5, KC_UP, 1, 5},
+        {2, 5, KC_DOWN, 3, 5}, {2, 5, 13, 3, 0},      {2, 5, 10, 3, 5},
     };
     int16_t w = make(0, 0, 5, 79, WF_BORDER | WF_CONTROL, 10, 200);
     for (const Case& c : cases) {
@@ -237,7 +235,12 @@ TEST_F(OutputTest, InsertModeShiftsTheRestOfTheBufferAndSplitsLines) {
 }
 
 TEST_F(OutputTest, InsertSplitOnTheLastRowScrollsOrContinuesAtTheTop) {
-    struct Case { uint16_t flags; const char* row0; const char* row1; int16_t cursor_row; };
+    struct Case {
+        uint16_t flags;
+        const char* row0;
+        const char* row1;
+        int16_t cursor_row;
+    };
     const Case cases[] = {
         {WF_CONTROL | WF_SCROLL, "ab    ", "cd    ", 1},
         {WF_CONTROL, "cd    ", "ab    ", 0},
@@ -358,13 +361,15 @@ TEST_F(OutputTest, DirectClearBlanksTheWholeScreenAndHomesTheCursor) {
 }
 
 TEST_F(OutputTest, CursorOutsideTheBufferIsBroughtBackIn) {
-    struct Case { int16_t row, col, want_row, want_col; };
+    struct Case {
+        int16_t row, col, want_row, want_col;
+    };
     const Case cases[] = {
-        {0, 6, 1, 0},  // past the last column: next row
-        {1, -1, 0, 5}, // before the first column: previous row's end
-        {0, -1, 2, 5}, // ... which before row 0 is the last row
-        {3, 2, 0, 2},  // past the last row
-        {2, 6, 0, 0},  // past the last column of the last row
+        {0, 6, 1, 0},   // past the last column: next row
+        {1, -1, 0, 5},  // before the first column: previous row's end
+        {0, -1, 2, 5},  // ... which before row 0 is the last row
+        {3, 2, 0, 2},   // past the last row
+        {2, 6, 0, 0},   // past the last column of the last row
     };
     int16_t w = make(0, 0, 4, 7, WF_BORDER | SHOWN);  // 3 x 6
     for (const Case& c : cases) {

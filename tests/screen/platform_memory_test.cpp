@@ -92,14 +92,17 @@ TEST_P(BiosScroll, MovesOnlyTheRectangleAndBlanksWhatItVacates) {
     EXPECT_EQ(memory_char_at(7, 15), 'H');
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BiosScroll,
-    ::testing::Values(ScrollCase{"up1", true, 1, "DEFG."}, ScrollCase{"up2", true, 2, "EFG.."},
-                      ScrollCase{"up0 blanks", true, 0, "....."},
-                      ScrollCase{"up beyond height blanks", true, 9, "....."},
-                      ScrollCase{"down1", false, 1, ".CDEF"}, ScrollCase{"down3", false, 3, "...CD"},
-                      ScrollCase{"down0 blanks", false, 0, "....."}),
-    [](const ::testing::TestParamInfo<ScrollCase>& param_info) { return test_name_of(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BiosScroll,
+                         ::testing::Values(ScrollCase{"up1", true, 1, "DEFG."},
+                                           ScrollCase{"up2", true, 2, "EFG.."},
+                                           ScrollCase{"up0 blanks", true, 0, "....."},
+                                           ScrollCase{"up beyond height blanks", true, 9, "....."},
+                                           ScrollCase{"down1", false, 1, ".CDEF"},
+                                           ScrollCase{"down3", false, 3, "...CD"},
+                                           ScrollCase{"down0 blanks", false, 0, "....."}),
+                         [](const ::testing::TestParamInfo<ScrollCase>& param_info) {
+                             return test_name_of(param_info.param.name);
+                         });
 
 TEST_F(MemoryDevice, ScrollOfARectangleReachingPastTheScreenStaysInside) {
     fill_rows();

@@ -4,20 +4,20 @@
 // child on the terminal, so that it starts with no terminal state at all.
 #include <gtest/gtest.h>
 
-#include <cerrno>
-#include <chrono>
-#include <csignal>
-#include <cstdlib>
-#include <cstring>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
-#include <string>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
 
 #include "screen/platform.h"
 #include "screen/terminal/terminal_device.h"
@@ -183,7 +183,9 @@ public:
         return true;
     }
 
-    void type(const std::string& bytes) { ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size())); }
+    void type(const std::string& bytes) {
+        ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
+    }
 
     void hang_up() {
         close(master_);
@@ -223,7 +225,8 @@ public:
 private:
     // Reads whatever arrives before the deadline; false once it passed.
     bool pump(std::chrono::steady_clock::time_point deadline, bool want_report) {
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                          std::chrono::steady_clock::now());
         if (left.count() <= 0) return false;
         pollfd fds[2] = {{report_pipe_[0], POLLIN, 0}, {master_, POLLIN, 0}};
         int count = master_ >= 0 ? 2 : 1;
@@ -233,8 +236,10 @@ private:
         char bytes[4096];
         if (fds[0].revents & POLLIN) {
             ssize_t n = read(report_pipe_[0], bytes, sizeof bytes);
-            if (n > 0) reports_.append(bytes, size_t(n));
-            else if (want_report) return false;
+            if (n > 0)
+                reports_.append(bytes, size_t(n));
+            else if (want_report)
+                return false;
         }
         if (count == 2 && (fds[1].revents & (POLLIN | POLLHUP))) {
             ssize_t n = read(master_, bytes, sizeof bytes);
@@ -299,10 +304,16 @@ TEST(PlatformPty, KeysFromTheTerminalBecomeConsoleCharacters) {
     EXPECT_TRUE(child.wait_output(MOUSE_ON)) << "mouse reporting switched on";
     EXPECT_TRUE(child.wait_output(CORNER_ON_RED));
     const TypedKey keys[] = {
-        {"\033[A", "0 72"}, {"\033OP", "0 59"}, {"\r", "13"}, {"\n", "10"}, {"\x7f", "8"},
-        {"\033[1;5F", "0 117"}, {"\033[27;5;13~", "10"}, {"\033[99~z", "122"},
-        {"\033", "27"},  // a lone Esc, told apart by the pause after it
-        {"\x11\x13", "17 19"},  // Ctrl-Q and Ctrl-S are keys, not flow control
+        {"\033[A", "0 72"},
+        {"\033OP", "0 59"},
+        {"\r", "13"},
+        {"\n", "10"},
+        {"\x7f", "8"},
+        {"\033[1;5F", "0 117"},
+        {"\033[27;5;13~", "10"},
+        {"\033[99~z", "122"},
+        {"\033", "27"},                           // a lone Esc, told apart by the pause after it
+        {"\x11\x13", "17 19"},                    // Ctrl-Q and Ctrl-S are keys, not flow control
         {"\033[<0;10;5M\033[<0;10;5m", "0 240"},  // a click, its release giving nothing
     };
     for (const TypedKey& key : keys) {
@@ -345,7 +356,9 @@ TEST_P(PlatformPtySignal, GivesTheTerminalBackAndDiesOfTheSignal) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, PlatformPtySignal, ::testing::Values(SIGTERM, SIGINT, SIGSEGV, SIGABRT),
-                         [](const ::testing::TestParamInfo<int>& param_info) { return std::string(sigabbrev_np(param_info.param)); });
+                         [](const ::testing::TestParamInfo<int>& param_info) {
+                             return std::string(sigabbrev_np(param_info.param));
+                         });
 
 TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     PtyChild child("keys");

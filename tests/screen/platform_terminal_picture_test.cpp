@@ -31,7 +31,11 @@ struct ModelCell {
 class ModelTerminal {
 public:
     ModelTerminal(int rows, int cols, bool back_colour_erase, bool wrap_waits)
-        : rows_(rows), cols_(cols), bce_(back_colour_erase), wrap_waits_(wrap_waits), bottom_(rows - 1),
+        : rows_(rows),
+          cols_(cols),
+          bce_(back_colour_erase),
+          wrap_waits_(wrap_waits),
+          bottom_(rows - 1),
           cells_(size_t(rows * cols)) {}
 
     void feed(const std::string& bytes) {
@@ -153,7 +157,10 @@ private:
         int n = p[0] > 0 ? p[0] : 1;
         if (final != 'm') wrap_pending_ = false;
         switch (final) {
-        case 'H': row_ = n - 1; col_ = (p.size() > 1 && p[1] > 0 ? p[1] : 1) - 1; break;
+        case 'H':
+            row_ = n - 1;
+            col_ = (p.size() > 1 && p[1] > 0 ? p[1] : 1) - 1;
+            break;
         case 'G': col_ = n - 1; break;
         case 'd': row_ = n - 1; break;
         case 'A': row_ = std::max(0, row_ - n); break;
@@ -165,10 +172,17 @@ private:
         case 'J':
             erase(row_, col_, cols_);
             for (int r = row_ + 1; r < rows_; ++r) erase(r, 0, cols_);
-            if (p[0] == 2) for (int r = 0; r < rows_; ++r) erase(r, 0, cols_);
+            if (p[0] == 2)
+                for (int r = 0; r < rows_; ++r) erase(r, 0, cols_);
             break;
-        case 'L': if (row_ >= top_ && row_ <= bottom_) scroll_down(row_, bottom_, n); col_ = 0; break;
-        case 'M': if (row_ >= top_ && row_ <= bottom_) scroll_up(row_, bottom_, n); col_ = 0; break;
+        case 'L':
+            if (row_ >= top_ && row_ <= bottom_) scroll_down(row_, bottom_, n);
+            col_ = 0;
+            break;
+        case 'M':
+            if (row_ >= top_ && row_ <= bottom_) scroll_up(row_, bottom_, n);
+            col_ = 0;
+            break;
         case 'S': scroll_up(top_, bottom_, n); break;
         case 'T': scroll_down(top_, bottom_, n); break;
         case 'r':
@@ -185,19 +199,32 @@ private:
     void sgr(const std::vector<int>& p) {
         for (size_t k = 0; k < p.size(); ++k) {
             int v = p[k];
-            if (v == 0) pen_ = ModelCell();
-            else if (v == 1) pen_.bold = true;
-            else if (v == 4) pen_.underline = true;
-            else if (v == 7) pen_.reverse = true;
-            else if (v == 10) continue;  // the first font
-            else if (v >= 30 && v <= 37) pen_.fg = v - 30;
-            else if (v >= 40 && v <= 47) pen_.bg = v - 40;
-            else if (v >= 90 && v <= 97) pen_.fg = v - 90 + 8;
-            else if (v >= 100 && v <= 107) pen_.bg = v - 100 + 8;
-            else if (v == 39) pen_.fg = -1;
-            else if (v == 49) pen_.bg = -1;
-            else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5) (v == 38 ? pen_.fg : pen_.bg) = p[k += 2];
-            else ADD_FAILURE() << "SGR " << v;
+            if (v == 0)
+                pen_ = ModelCell();
+            else if (v == 1)
+                pen_.bold = true;
+            else if (v == 4)
+                pen_.underline = true;
+            else if (v == 7)
+                pen_.reverse = true;
+            else if (v == 10)
+                continue;  // the first font
+            else if (v >= 30 && v <= 37)
+                pen_.fg = v - 30;
+            else if (v >= 40 && v <= 47)
+                pen_.bg = v - 40;
+            else if (v >= 90 && v <= 97)
+                pen_.fg = v - 90 + 8;
+            else if (v >= 100 && v <= 107)
+                pen_.bg = v - 100 + 8;
+            else if (v == 39)
+                pen_.fg = -1;
+            else if (v == 49)
+                pen_.bg = -1;
+            else if ((v == 38 || v == 48) && k + 2 < p.size() && p[k + 1] == 5)
+                (v == 38 ? pen_.fg : pen_.bg) = p[k += 2];
+            else
+                ADD_FAILURE() << "SGR " << v;
         }
     }
 
@@ -224,7 +251,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(read_terminal_description(GetParam().name, 2)) << GetParam().name;
         caps_ = current_terminal_capabilities();
-        palette_ = caps_.colours >= 16 ? TerminalPalette::Sixteen
+        palette_ = caps_.colours >= 16  ? TerminalPalette::Sixteen
                    : caps_.colours >= 8 ? TerminalPalette::Eight
                                         : TerminalPalette::Mono;
         writer_ = std::make_unique<TerminalWriter>(caps_, GetParam().rows, GetParam().cols);
@@ -346,9 +373,7 @@ TEST_P(PictureOnTerminal, EveryPictureOfALongRandomRunIsShownExactly) {
                 }
             break;
         }
-        case 1:
-            text(pick(ROWS), pick(COLS), list_line(step), a);
-            break;
+        case 1: text(pick(ROWS), pick(COLS), list_line(step), a); break;
         case 2: {  // a band scrolled
             int top = pick(ROWS), bottom = top + pick(ROWS - top);
             int lines = (1 + pick(3)) * (pick(2) ? 1 : -1);
@@ -381,9 +406,10 @@ TEST_P(PictureOnTerminal, EveryPictureOfALongRandomRunIsShownExactly) {
 // background colour or not; sixteen, eight or no colours; padding; a
 // bottom-right cell that scrolls; a terminal larger than the screen.
 INSTANTIATE_TEST_SUITE_P(Terminals, PictureOnTerminal,
-                         ::testing::Values(TerminalCase{"xterm-256color", 25, 80}, TerminalCase{"xterm", 25, 80},
-                                           TerminalCase{"screen", 25, 80}, TerminalCase{"vt100", 25, 80},
-                                           TerminalCase{"xterm-mono", 25, 80}, TerminalCase{"ansi", 25, 80},
+                         ::testing::Values(TerminalCase{"xterm-256color", 25, 80},
+                                           TerminalCase{"xterm", 25, 80}, TerminalCase{"screen", 25, 80},
+                                           TerminalCase{"vt100", 25, 80}, TerminalCase{"xterm-mono", 25, 80},
+                                           TerminalCase{"ansi", 25, 80},
                                            TerminalCase{"xterm-256color", 30, 100}),
                          [](const ::testing::TestParamInfo<TerminalCase>& param_info) {
                              std::string name = param_info.param.name;

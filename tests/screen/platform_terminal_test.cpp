@@ -16,7 +16,7 @@ TEST(Cp437, GlyphsOfTheBoxSetsControlRangeAndMarks) {
         int code;
         char32_t glyph;
     } cases[] = {{0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'}, {0x1A, U'\u2192'},
-                 {0x1F, U'\u25BC'}, {'A', U'A'},      {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
+                 {0x1F, U'\u25BC'}, {'A', U'A'},       {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
                  {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xC9, U'\u2554'}, {0xD5, U'\u2552'},
                  {0xD6, U'\u2553'}, {0xDA, U'\u250C'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'},
                  {0xF9, U'\u2219'}, {0xFA, U'\u00B7'}, {0xFB, U'\u221A'}, {0xFE, U'\u25A0'},
@@ -63,22 +63,21 @@ constexpr auto M = TerminalPalette::Mono;
 constexpr auto E = TerminalPalette::Eight;
 constexpr auto S = TerminalPalette::Sixteen;
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AttributeStyles,
-    ::testing::Values(
-        // Bright white on red (the status line), blue on light grey.
-        StyleCase{0x4F, S, 15, 1, false, false, false, false},
-        StyleCase{0x71, S, 4, 7, false, false, false, false},
-        StyleCase{0x1E, S, 11, 4, false, false, false, false},
-        StyleCase{0xCF, S, 15, 9, false, false, false, false},  // bright background
-        StyleCase{0x4F, E, 7, 1, true, false, false, false},
-        StyleCase{0xCE, E, 3, 1, true, false, false, false},
-        StyleCase{0x07, M, -1, -1, false, false, false, false},
-        StyleCase{0x0F, M, -1, -1, true, false, false, false},
-        StyleCase{0x01, M, -1, -1, false, true, false, false},
-        StyleCase{0x09, M, -1, -1, true, true, false, false},
-        StyleCase{0x70, M, -1, -1, false, false, true, false},
-        StyleCase{0x00, M, -1, -1, false, false, false, true}));
+INSTANTIATE_TEST_SUITE_P(Cases, AttributeStyles,
+                         ::testing::Values(
+                             // Bright white on red (the status line), blue on light grey.
+                             StyleCase{0x4F, S, 15, 1, false, false, false, false},
+                             StyleCase{0x71, S, 4, 7, false, false, false, false},
+                             StyleCase{0x1E, S, 11, 4, false, false, false, false},
+                             StyleCase{0xCF, S, 15, 9, false, false, false, false},  // bright background
+                             StyleCase{0x4F, E, 7, 1, true, false, false, false},
+                             StyleCase{0xCE, E, 3, 1, true, false, false, false},
+                             StyleCase{0x07, M, -1, -1, false, false, false, false},
+                             StyleCase{0x0F, M, -1, -1, true, false, false, false},
+                             StyleCase{0x01, M, -1, -1, false, true, false, false},
+                             StyleCase{0x09, M, -1, -1, true, true, false, false},
+                             StyleCase{0x70, M, -1, -1, false, false, true, false},
+                             StyleCase{0x00, M, -1, -1, false, false, false, true}));
 
 // Sixteen colours tell every attribute apart; eight tell the bright
 // foregrounds by bold, and lose only the bright backgrounds.

@@ -18,8 +18,7 @@ TEST_F(Startup, BannerComesBackWhenTheWindowsClose) {
     std::vector<uint8_t> banner = screen_snapshot();
     start_windows(1);
     EXPECT_EQ(screen_snapshot(), banner);
-    int16_t a = create_window_ex(0, 0, 10, 40, "Settings",
-                                 WF_BORDER | WF_VISIBLE | WF_EFFECT_EXPLODE, 0, 0);
+    int16_t a = create_window_ex(0, 0, 10, 40, "Settings", WF_BORDER | WF_VISIBLE | WF_EFFECT_EXPLODE, 0, 0);
     int16_t b = create_window(1, 5, 5, 60, nullptr);
     EXPECT_NE(screen_snapshot(), banner);
     close_window(b);
@@ -60,8 +59,7 @@ TEST_F(Startup, AdapterDecidesCopyModeSegmentAndSchemes) {
         {0x00, 1, VIO_BLOCK, COLOUR_SEGMENT, COLOUR_STATUS_PORT, false},
     };
     for (const AdapterCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << "equipment " << c.equipment << " info "
-                                        << int(c.ega_info));
+        SCOPED_TRACE(testing::Message() << "equipment " << c.equipment << " info " << int(c.ega_info));
         memory_screen_reset(c.equipment, c.ega_info);
         reset_window_library();
         vio_mode = 0;

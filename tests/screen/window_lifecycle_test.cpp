@@ -63,8 +63,7 @@ TEST_F(Lifecycle, CornersAreCheckedAgainstScreenAndBorder) {
         {0, -1, 5, 5, WF_VISIBLE, -1},
     };
     for (const CornerCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.top << "," << c.left << "," << c.bottom << ","
-                                        << c.right);
+        SCOPED_TRACE(testing::Message() << c.top << "," << c.left << "," << c.bottom << "," << c.right);
         int16_t n = create_window_ex(c.top, c.left, c.bottom, c.right, nullptr, c.flags, 0, 0);
         if (c.expected < 0) {
             EXPECT_EQ(n, -1);
@@ -261,15 +260,15 @@ TEST_F(Lifecycle, InitRefusesNoSuchSlotOrNoInterior) {
     const DefineCase cases[] = {
         {51, 0, 2, 2, 6, 30, 0, 0},
         {-1, 0, 2, 2, 6, 30, 0, 0},
-        {9, WF_BORDER, 24, 0, 30, 79, 5, 0},    // bottom repaired onto the top row
+        {9, WF_BORDER, 24, 0, 30, 79, 5, 0},     // bottom repaired onto the top row
         {10, WF_BORDER, 10, 10, 11, 40, 5, 50},  // a big buffer gives no interior
         {11, WF_BORDER, 10, 79, 14, 90, 8, 8},   // right repaired onto the left column
     };
     for (const DefineCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.number << ": " << c.top << "," << c.left << ","
-                                        << c.bottom << "," << c.right);
-        EXPECT_EQ(init_window_record(c.number, c.flags, c.top, c.left, c.bottom, c.right, ' ', 7,
-                                     7, 7, 7, 7, 7, "T", c.buffer_rows, c.buffer_cols),
+        SCOPED_TRACE(testing::Message()
+                     << c.number << ": " << c.top << "," << c.left << "," << c.bottom << "," << c.right);
+        EXPECT_EQ(init_window_record(c.number, c.flags, c.top, c.left, c.bottom, c.right, ' ', 7, 7, 7, 7, 7,
+                                     7, "T", c.buffer_rows, c.buffer_cols),
                   -1);
         EXPECT_EQ(open_window(c.number), -1);
     }
@@ -289,8 +288,7 @@ TEST_F(Lifecycle, FullCreationTakesTheGivenSchemeAndFill) {
     EXPECT_EQ(memory_char_at(5, 10), '.');
     EXPECT_EQ(memory_attr_at(5, 10), 0x0E);
     for (int16_t scheme : {int16_t(-2), int16_t(10)})
-        EXPECT_EQ(create_window_full(3, 3, 8, 30, nullptr, WF_VISIBLE, 0, 0, scheme, ' '), -1)
-            << scheme;
+        EXPECT_EQ(create_window_full(3, 3, 8, 30, nullptr, WF_VISIBLE, 0, 0, scheme, ' '), -1) << scheme;
     EXPECT_EQ(open_count, 1);
 }
 
@@ -331,14 +329,12 @@ TEST_F(Lifecycle, FlagsAccessorReadsAndStores) {
 TEST_F(Lifecycle, AttributesAccessorUsesRecordOrder) {
     int16_t n = create_window(2, 2, 6, 30, nullptr);
     int16_t v[6] = {0};
-    ASSERT_EQ(access_window_attributes(n, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5],
-                                       WINDOW_ACCESS_GET), 0);
+    ASSERT_EQ(access_window_attributes(n, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], WINDOW_ACCESS_GET), 0);
     EXPECT_EQ(v[0], 0x70);  // border
     EXPECT_EQ(v[3], 0x70);  // active field
     EXPECT_EQ(v[4], 0x1F);  // inactive field
     int16_t s[6] = {1, 2, 3, 4, 5, 6};
-    ASSERT_EQ(access_window_attributes(n, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5],
-                                       WINDOW_ACCESS_SET), 0);
+    ASSERT_EQ(access_window_attributes(n, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], WINDOW_ACCESS_SET), 0);
     const WindowRecord* w = get_window_record(n);
     EXPECT_EQ(w->border_attr, 1);
     EXPECT_EQ(w->clear_attr, 2);
@@ -347,8 +343,7 @@ TEST_F(Lifecycle, AttributesAccessorUsesRecordOrder) {
     EXPECT_EQ(w->inactive_field_attr, 5);
     EXPECT_EQ(w->title_attr, 6);
     EXPECT_EQ(access_window_attributes(n, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], 3), -1);
-    EXPECT_EQ(access_window_attributes(9, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5],
-                                       WINDOW_ACCESS_GET), -2);
+    EXPECT_EQ(access_window_attributes(9, &s[0], &s[1], &s[2], &s[3], &s[4], &s[5], WINDOW_ACCESS_GET), -2);
 }
 
 TEST_F(Lifecycle, StackingOrderRaiseAndUnstack) {

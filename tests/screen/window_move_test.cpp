@@ -9,11 +9,8 @@
 
 namespace {
 
-
-const std::string MOVE_TEXT =
-    " Use Arrows to Move Window -- Press End to Change Size -- Return to Quit";
-const std::string SIZE_TEXT =
-    " Use Arrows to Change Size -- Press End to Move Window -- Return to Quit";
+const std::string MOVE_TEXT = " Use Arrows to Move Window -- Press End to Change Size -- Return to Quit";
+const std::string SIZE_TEXT = " Use Arrows to Change Size -- Press End to Move Window -- Return to Quit";
 
 struct Corners {
     int16_t top, left, bottom, right;
@@ -56,8 +53,8 @@ protected:
 
     // A window whose buffer is all `code`, shown once filled.
     static int16_t window_with(Corners c, uint16_t flags, int16_t rows, int16_t cols, char code) {
-        int16_t n = create_window_ex(c.top, c.left, c.bottom, c.right, nullptr,
-                                     uint16_t(flags & ~WF_VISIBLE), rows, cols);
+        int16_t n = create_window_ex(c.top, c.left, c.bottom, c.right, nullptr, uint16_t(flags & ~WF_VISIBLE),
+                                     rows, cols);
         WindowRecord* w = get_window_record(n);
         for (int i = 0; i < w->buffer_rows * w->buffer_cols; ++i) w->buffer[i * 2] = uint8_t(code);
         show_window(n);
@@ -80,8 +77,8 @@ protected:
     static int16_t build_scene(Corners dragged) {
         paint_pattern();
         create_window_ex(12, 0, 24, 60, "UNDER", WF_BORDER | WF_VISIBLE, 0, 0);
-        int16_t n = create_window_ex(dragged.top, dragged.left, dragged.bottom, dragged.right,
-                                     "DRAGGED", WF_BORDER | WF_VISIBLE | WF_CURSOR, 0, 40);
+        int16_t n = create_window_ex(dragged.top, dragged.left, dragged.bottom, dragged.right, "DRAGGED",
+                                     WF_BORDER | WF_VISIBLE | WF_CURSOR, 0, 40);
         print_at(1, 2, "text");
         set_cursor(1, 2);
         return n;
@@ -96,8 +93,7 @@ protected:
     // Records what the screen shows each time the drag waits for a key.
     static void record_snapshots() {
         key_filter = [](int16_t key) -> int16_t {
-            snapshots.push_back({screen_snapshot(),
-                                 std::vector<uint8_t>(screen_image, screen_image + 4000),
+            snapshots.push_back({screen_snapshot(), std::vector<uint8_t>(screen_image, screen_image + 4000),
                                  overlap_check, moving_window});
             return key;
         };
@@ -120,21 +116,65 @@ TEST_F(WindowMoveTest, ArrowsMoveAndSizeTheWindowWithinTheRules) {
         {"up stops at row 0", bordered, 0, 0, keys({repeat(KC_UP, 6), {KC_ENTER}}), {0, 10, 5, 40}},
         {"down stops at row 24", bordered, 0, 0, keys({repeat(KC_DOWN, 20), {KC_ENTER}}), {19, 10, 24, 40}},
         {"left stops at column 0", bordered, 0, 0, keys({repeat(KC_LEFT, 11), {KC_ENTER}}), {5, 0, 10, 30}},
-        {"right stops at column 79", bordered, 0, 0, keys({repeat(KC_RIGHT, 45), {KC_ENTER}}), {5, 49, 10, 79}},
-        {"size up keeps one interior row", bordered, 0, 0, keys({{KC_END}, repeat(KC_UP, 6), {KC_ENTER}}), {5, 10, 7, 40}},
-        {"size left keeps one interior column", bordered, 0, 0, keys({{KC_END}, repeat(KC_LEFT, 40), {KC_ENTER}}), {5, 10, 10, 12}},
-        {"a buffer of the interior's size never grows", bordered, 0, 0, {KC_END, KC_DOWN, KC_RIGHT, KC_ENTER}, {5, 10, 10, 40}},
-        {"shrunk, it grows back to its buffer and no further", bordered, 0, 0,
-         keys({{KC_END, KC_UP, KC_UP}, repeat(KC_LEFT, 3), repeat(KC_DOWN, 4), repeat(KC_RIGHT, 5), {KC_ENTER}}), {5, 10, 10, 40}},
-        {"a larger buffer lets it grow to the buffer's size", bordered, 8, 40,
-         keys({{KC_END}, repeat(KC_DOWN, 20), repeat(KC_RIGHT, 30), {KC_ENTER}}), {5, 10, 14, 51}},
-        {"growth stops at the screen's edge", bordered, 100, 100,
-         keys({{KC_END}, repeat(KC_DOWN, 30), repeat(KC_RIGHT, 50), {KC_ENTER}}), {5, 10, 24, 79}},
-        {"without a border it shrinks to one cell", WF_VISIBLE, 0, 0,
-         keys({{KC_END}, repeat(KC_UP, 10), repeat(KC_LEFT, 40), {KC_ENTER}}), {5, 10, 5, 10}},
+        {"right stops at column 79",
+         bordered,
+         0,
+         0,
+         keys({repeat(KC_RIGHT, 45), {KC_ENTER}}),
+         {5, 49, 10, 79}},
+        {"size up keeps one interior row",
+         bordered,
+         0,
+         0,
+         keys({{KC_END}, repeat(KC_UP, 6), {KC_ENTER}}),
+         {5, 10, 7, 40}},
+        {"size left keeps one interior column",
+         bordered,
+         0,
+         0,
+         keys({{KC_END}, repeat(KC_LEFT, 40), {KC_ENTER}}),
+         {5, 10, 10, 12}},
+        {"a buffer of the interior's size never grows",
+         bordered,
+         0,
+         0,
+         {KC_END, KC_DOWN, KC_RIGHT, KC_ENTER},
+         {5, 10, 10, 40}},
+        {"shrunk, it grows back to its buffer and no further",
+         bordered,
+         0,
+         0,
+         keys({{KC_END, KC_UP, KC_UP},
+               repeat(KC_LEFT, 3),
+               repeat(KC_DOWN, 4),
+               repeat(KC_RIGHT, 5),
+               {KC_ENTER}}),
+         {5, 10, 10, 40}},
+        {"a larger buffer lets it grow to the buffer's size",
+         bordered,
+         8,
+         40,
+         keys({{KC_END}, repeat(KC_DOWN, 20), repeat(KC_RIGHT, 30), {KC_ENTER}}),
+         {5, 10, 14, 51}},
+        {"growth stops at the screen's edge",
+         bordered,
+         100,
+         100,
+         keys({{KC_END}, repeat(KC_DOWN, 30), repeat(KC_RIGHT, 50), {KC_ENTER}}),
+         {5, 10, 24, 79}},
+        {"without a border it shrinks to one cell",
+         WF_VISIBLE,
+         0,
+         0,
+         keys({{KC_END}, repeat(KC_UP, 10), repeat(KC_LEFT, 40), {KC_ENTER}}),
+         {5, 10, 5, 10}},
         {"End twice is move mode again", bordered, 0, 0, {KC_END, KC_END, KC_UP, KC_ENTER}, {4, 10, 9, 40}},
-        {"size mode moves only the bottom-right corner", bordered, 0, 0,
-         {KC_UP, KC_END, KC_LEFT, KC_END, KC_RIGHT, KC_ENTER}, {4, 11, 9, 40}},
+        {"size mode moves only the bottom-right corner",
+         bordered,
+         0,
+         0,
+         {KC_UP, KC_END, KC_LEFT, KC_END, KC_RIGHT, KC_ENTER},
+         {4, 11, 9, 40}},
         {"Esc keeps the last place", bordered, 0, 0, {KC_UP, KC_ESC}, {4, 10, 9, 40}},
         {"F2 keeps the last place", bordered, 0, 0, {KC_UP, KC_F2}, {4, 10, 9, 40}},
         {"F2 in size mode keeps the last size", bordered, 0, 0, {KC_END, KC_UP, KC_F2}, {5, 10, 9, 40}},
@@ -177,7 +217,8 @@ TEST_F(WindowMoveTest, OnlyTheOutlineAndThePromptChangeWhileDragging) {
         SCOPED_TRACE("key " + std::to_string(i));
         const Snapshot& s = snapshots[i + 1];
         const Corners& o = expected[i].outline;
-        const std::string prompt_row = "   " + expected[i].prompt + std::string(79 - 3 - expected[i].prompt.size(), ' ');
+        const std::string prompt_row =
+            "   " + expected[i].prompt + std::string(79 - 3 - expected[i].prompt.size(), ' ');
         EXPECT_EQ(s.overlap_check, 1);
         EXPECT_EQ(s.moving_window, 1);
         int wrong = 0;
@@ -201,8 +242,7 @@ TEST_F(WindowMoveTest, OnlyTheOutlineAndThePromptChangeWhileDragging) {
                 if (s.screen[i2] != want_char || s.screen[i2 + 1] != want_attr) ++wrong;
                 // The image holds the windows, not the outline.
                 if (r != 24 || c == 79) {
-                    if (s.image[i2] != image_before[i2] || s.image[i2 + 1] != image_before[i2 + 1])
-                        ++wrong;
+                    if (s.image[i2] != image_before[i2] || s.image[i2 + 1] != image_before[i2 + 1]) ++wrong;
                 }
             }
         EXPECT_EQ(wrong, 0);
@@ -255,7 +295,8 @@ TEST_F(WindowMoveTest, HiddenClosedAndFixedWindowsAreNotDragged) {
 TEST_F(WindowMoveTest, WithoutAFreeWindowForThePromptNothingMoves) {
     paint_pattern();
     const int16_t n = filled_window(5, 10, 10, 40, 'W');
-    while (create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0) > 0) {}
+    while (create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0) > 0) {
+    }
     const std::vector<uint8_t> before = screen_snapshot();
     feed({KC_UP, KC_ENTER});
 
@@ -277,10 +318,23 @@ TEST_F(WindowMoveTest, OutlineKeepsToTheCallersLimitsAndEndKeyAndLeavesNothingBe
     };
     // Limits rows 2-14, columns 3-50; a border and a 6 x 20 interior at most.
     const OutlineCase cases[] = {
-        {"moves stop at the top and left limits", keys({repeat(KC_UP, 10), repeat(KC_LEFT, 10), {'q'}}), {2, 3, 6, 23}},
-        {"moves stop at the bottom and right limits", keys({repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {'q'}}), {10, 30, 14, 50}},
-        {"growth stops at the largest interior", keys({{KC_END}, repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {KC_ESC}}), {5, 8, 12, 29}},
-        {"growth stops at the limits", keys({repeat(KC_DOWN, 3), repeat(KC_RIGHT, 25), {KC_END}, repeat(KC_DOWN, 10), repeat(KC_RIGHT, 5), {KC_ENTER}}), {8, 30, 14, 50}},
+        {"moves stop at the top and left limits",
+         keys({repeat(KC_UP, 10), repeat(KC_LEFT, 10), {'q'}}),
+         {2, 3, 6, 23}},
+        {"moves stop at the bottom and right limits",
+         keys({repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {'q'}}),
+         {10, 30, 14, 50}},
+        {"growth stops at the largest interior",
+         keys({{KC_END}, repeat(KC_DOWN, 10), repeat(KC_RIGHT, 40), {KC_ESC}}),
+         {5, 8, 12, 29}},
+        {"growth stops at the limits",
+         keys({repeat(KC_DOWN, 3),
+               repeat(KC_RIGHT, 25),
+               {KC_END},
+               repeat(KC_DOWN, 10),
+               repeat(KC_RIGHT, 5),
+               {KC_ENTER}}),
+         {8, 30, 14, 50}},
     };
     paint_pattern();
     filled_window(3, 5, 20, 60, 'W');

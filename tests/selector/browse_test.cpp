@@ -25,9 +25,9 @@ struct PagingCase {
     const char* name;
     int lines;
     std::vector<int> keys;
-    int top;       // line shown on row 0
-    int current;   // line under the highlight
-    int row;       // its page row
+    int top;      // line shown on row 0
+    int current;  // line under the highlight
+    int row;      // its page row
     int bells;
 };
 
@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         PagingCase{"CtrlEndAsEnd", 50, {KC_CTRL_END}, 27, 50, 23, 0},
         PagingCase{"EndThenHome", 50, {KC_END, KC_HOME, KC_END}, 27, 50, 23, 0},
         PagingCase{"OtherKeysDoNothing", 30, {KC_DOWN, 'a', 'Z', KC_LEFT, KC_RIGHT, KC_DEL}, 1, 2, 1, 0}),
-    [](const ::testing::TestParamInfo<PagingCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<PagingCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
     const std::string path = std::string(EXAMPLES_DIR) + "/sample.lst";
@@ -144,8 +146,7 @@ TEST_P(Marks, InsTogglesTheCheckMarkAndKeepsTheTotals) {
     EXPECT_EQ(s.bytes, c.bytes);
     EXPECT_EQ(s.count, c.count);
     for (int row = 0; row < 24; ++row) {
-        const bool marked = std::find(c.marked_rows.begin(), c.marked_rows.end(), row) !=
-                            c.marked_rows.end();
+        const bool marked = std::find(c.marked_rows.begin(), c.marked_rows.end(), row) != c.marked_rows.end();
         EXPECT_EQ(s.ch(row, 0), marked ? 0xFB : ' ') << "row " << row;
         EXPECT_EQ(s.attr(row, 0), row == s.page_row ? HIGHLIGHT : PLAIN) << "row " << row;
     }
@@ -154,14 +155,18 @@ TEST_P(Marks, InsTogglesTheCheckMarkAndKeepsTheTotals) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Marks,
     ::testing::Values(
-        MarkCase{"OneLine", {KC_INS}, 100, 1, {0}},
-        MarkCase{"TwiceIsNoChange", {KC_INS, KC_INS}, 0, 0, {}},
+        MarkCase{"OneLine", {KC_INS}, 100, 1, {0}}, MarkCase{"TwiceIsNoChange", {KC_INS, KC_INS}, 0, 0, {}},
         MarkCase{"MarkStaysWhenTheHighlightMoves", {KC_INS, KC_DOWN}, 100, 1, {0}},
         MarkCase{"SeveralLines", {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS}, 700, 3, {0, 1, 3}},
-        MarkCase{"UnmarkSubtracts", {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS, KC_UP, KC_UP, KC_INS}, 500, 2, {0, 3}},
+        MarkCase{"UnmarkSubtracts",
+                 {KC_INS, KC_DOWN, KC_INS, KC_DOWN, KC_DOWN, KC_INS, KC_UP, KC_UP, KC_INS},
+                 500,
+                 2,
+                 {0, 3}},
         MarkCase{"MarkComesBackAfterPageTurns", {KC_INS, KC_PGDN, KC_PGDN, KC_PGUP, KC_PGUP}, 100, 1, {0}},
         MarkCase{"MarkScrollsWithThePage", std::vector<int>{KC_INS} + repeat(KC_DOWN, 25), 100, 1, {}},
-        MarkCase{"MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}},
+        MarkCase{
+            "MarkOnTurnedPage", {KC_PGDN, KC_PGDN, KC_PGUP, KC_INS, KC_DOWN, KC_INS}, 2400 + 2500, 2, {0, 1}},
         MarkCase{"SpaceMarksAsInsDoes", {' ', KC_DOWN, ' ', KC_UP, ' '}, 200, 1, {1}},
         MarkCase{"MarksStayOverEndAndHome", {KC_INS, KC_END, KC_INS, KC_HOME}, 100 + 5000, 2, {0}}),
     [](const ::testing::TestParamInfo<MarkCase>& param_info) { return std::string(param_info.param.name); });
@@ -223,9 +228,9 @@ struct ScrollCase {
 
 TEST(ScrollWindowRows, MovesTheClampedBandAndBlanksWhatItLeaves) {
     const ScrollCase cases[] = {
-        {0, 4, 1, 1, 0, "BCDE."},   {0, 4, 2, 1, 0, ".ABCD"},  {1, 3, 1, 1, 0, "ACD.E"},
-        {1, 3, 2, 2, 0, "A..BE"},   {0, 4, 1, 9, 0, "E...."},  {-3, 99, 2, 1, 0, ".ABCD"},
-        {0, 4, 1, 0, 0, "ABCDE"},   {3, 1, 1, 1, -1, "ABCDE"}, {0, 4, 3, 1, -2, "ABCDE"},
+        {0, 4, 1, 1, 0, "BCDE."},  {0, 4, 2, 1, 0, ".ABCD"},  {1, 3, 1, 1, 0, "ACD.E"},
+        {1, 3, 2, 2, 0, "A..BE"},  {0, 4, 1, 9, 0, "E...."},  {-3, 99, 2, 1, 0, ".ABCD"},
+        {0, 4, 1, 0, 0, "ABCDE"},  {3, 1, 1, 1, -1, "ABCDE"}, {0, 4, 3, 1, -2, "ABCDE"},
         {0, 4, 0, 1, -2, "ABCDE"},
     };
     for (const ScrollCase& c : cases) {
@@ -242,8 +247,8 @@ TEST(ScrollWindowRows, MovesTheClampedBandAndBlanksWhatItLeaves) {
         for (int row = 0; row < 5; ++row) {
             const char expected = c.rows[row] == '.' ? ' ' : c.rows[row];
             EXPECT_EQ(memory_char_at(row, 0), expected)
-                << "rows " << c.top << "-" << c.bottom << " direction " << c.direction
-                << " count " << c.count << ", screen row " << row;
+                << "rows " << c.top << "-" << c.bottom << " direction " << c.direction << " count " << c.count
+                << ", screen row " << row;
             EXPECT_EQ(record->buffer[row * 10 * 2], expected) << "buffer row " << row;
             if (expected == ' ') {
                 EXPECT_EQ(record->buffer[row * 10 * 2 + 3], record->clear_attr);

@@ -8,23 +8,21 @@
 namespace {
 
 // The rows the terminal showed, each ended by '\n'.
-std::string rows_of(const std::string &line, CaptureEncoding encoding = CaptureEncoding::cp437)
-{
+std::string rows_of(const std::string& line, CaptureEncoding encoding = CaptureEncoding::cp437) {
     ByteBuffer out;
     EXPECT_TRUE(render_capture_line(line, encoding, out));
     return std::string(out.data() ? out.data() : "", out.size());
 }
 
 struct RenderCase {
-    const char *what;
+    const char* what;
     std::string line;
     std::string rows;
 };
 
 class RenderCaptureLine : public testing::TestWithParam<RenderCase> {};
 
-TEST_P(RenderCaptureLine, GivesTheRowsTheTerminalShowed)
-{
+TEST_P(RenderCaptureLine, GivesTheRowsTheTerminalShowed) {
     EXPECT_EQ(rows_of(GetParam().line), GetParam().rows);
 }
 
@@ -44,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"cursor_forward", "A\x1b[5CB\x1b[CC\x1b[0CD", "A     B C D\n"},
         RenderCase{"cursor_back", "ABCDEF\x1b[3DX\x1b[DY\x1b[99D!", "!BCYEF\n"},
         RenderCase{"cursor_to_column", "ABCDEF\x1b[3GX\x1b[GY\x1b[12GZ", "YBXDEF     Z\n"},
-        RenderCase{"huge_move_stops_at_the_margin", "A\x1b[99999999CZ", "A" + blanks_to_margin.substr(1) + "Z\n"},
+        RenderCase{"huge_move_stops_at_the_margin", "A\x1b[99999999CZ",
+                   "A" + blanks_to_margin.substr(1) + "Z\n"},
         RenderCase{"huge_column_stops_at_the_margin", "\x1b[99999999999GZ", blanks_to_margin + "Z\n"},
         RenderCase{"move_past_the_margin_keeps_the_column", std::string(90, 'x') + "\x1b[5CZ",
                    std::string(90, 'x') + "Z\n"},
@@ -61,22 +60,29 @@ INSTANTIATE_TEST_SUITE_P(
         RenderCase{"osc_to_st", "A\x1b]2;title\x1b\\B", "AB\n"},
         RenderCase{"osc_cut_off_by_escape", "A\x1b]2;ti\x1b[1mB", "AB\n"},
         RenderCase{"osc_unterminated", "A\x1b]2;title", "A\n"},
-        RenderCase{"two_byte_sequences", "A\x1b" "7B\x1b(BC\x1b" "8", "ABC\n"},
+        RenderCase{"two_byte_sequences",
+                   "A\x1b"
+                   "7B\x1b(BC\x1b"
+                   "8",
+                   "ABC\n"},
         RenderCase{"private_sequences_do_not_move", "A\x1b[?25l\x1b[?5CB", "AB\n"},
         RenderCase{"csi_broken_by_a_control", "A\x1b[3\aB", "AB\n"},
         RenderCase{"csi_cut_off_by_the_line_end", "FOO.ZIP 12\x1b[1;3", "FOO.ZIP 12\n"},
         RenderCase{"lone_escape_at_the_end", "AB\x1b", "AB\n"},
         RenderCase{"escape_before_a_control", "A\x1b\rB", "B\n"},
-        RenderCase{"other_controls_and_del_show_nothing", std::string("A\x01\x7f\x1a\x0b" "B\0C", 8), "ABC\n"},
+        RenderCase{"other_controls_and_del_show_nothing",
+                   std::string("A\x01\x7f\x1a\x0b"
+                               "B\0C",
+                               8),
+                   "ABC\n"},
         RenderCase{"pcboard_colour_codes", "@X0EFOO.ZIP@X0a 12@X07", "FOO.ZIP 12\n"},
         RenderCase{"at_signs_that_are_no_colour_code", "a@b @X @XG1 @x0E @X1", "a@b @X @XG1 @x0E @X1\n"},
         RenderCase{"cp437_bytes_are_kept", "\xc9\xcd\xbb \x82t\x82", "\xc9\xcd\xbb \x82t\x82\n"}),
-    [](const testing::TestParamInfo<RenderCase> &param_info) { return std::string(param_info.param.what); });
+    [](const testing::TestParamInfo<RenderCase>& param_info) { return std::string(param_info.param.what); });
 
 // The bytes to look at are found sixteen and sixty-four at a time, so each
 // is tried at every place in lines around those sizes.
-TEST(RenderCaptureLine, FindsWhatToPlayAnywhereInTheLine)
-{
+TEST(RenderCaptureLine, FindsWhatToPlayAnywhereInTheLine) {
     for (std::size_t length = 1; length <= 140; ++length) {
         for (std::size_t at = 0; at < length; ++at) {
             std::string line(length, 'x');
@@ -91,8 +97,8 @@ TEST(RenderCaptureLine, FindsWhatToPlayAnywhereInTheLine)
     for (std::size_t before = 0; before <= 100; ++before) {
         for (std::size_t digits = 0; digits <= 20; ++digits) {
             for (std::size_t after = 0; after <= 20; ++after) {
-                const std::string line =
-                    std::string(before, 'x') + "\x1b[" + std::string(digits, '1') + "m" + std::string(after, 'y');
+                const std::string line = std::string(before, 'x') + "\x1b[" + std::string(digits, '1') + "m" +
+                                         std::string(after, 'y');
                 ASSERT_EQ(rows_of(line), std::string(before, 'x') + std::string(after, 'y') + "\n")
                     << before << " " << digits << " " << after;
             }
@@ -100,14 +106,15 @@ TEST(RenderCaptureLine, FindsWhatToPlayAnywhereInTheLine)
     }
 }
 
-TEST(RenderCaptureLine, UnicodeBecomesThePcCodes)
-{
+TEST(RenderCaptureLine, UnicodeBecomesThePcCodes) {
     const struct {
-        const char *what;
+        const char* what;
         std::string utf8, rows;
     } cases[] = {
         {"box drawing", "\u2554\u2550\u2557 \u2502", "\xc9\xcd\xbb \xb3\n"},
-        {"accented letters", "\u00e9t\u00e9 \u00c7a", "\x82t\x82 \x80" "a\n"},
+        {"accented letters", "\u00e9t\u00e9 \u00c7a",
+         "\x82t\x82 \x80"
+         "a\n"},
         {"check mark", "\u221a done", "\xfb done\n"},
         {"no code", "\u2713 \u20ac!", "? ?!\n"},
         {"wide", "\u65e5\u672c|\U0001F600|", "????|??|\n"},
@@ -116,13 +123,11 @@ TEST(RenderCaptureLine, UnicodeBecomesThePcCodes)
         {"invalid bytes are pc codes", "\xe9t\xe9 \xc3 \xed\xa0\x80", "\xe9t\xe9 \xc3 \xed\xa0\x80\n"},
         {"escape sequences as in cp437", "\x1b[1m\u2550\x1b[0m\t|", "\xcd       |\n"},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(rows_of(c.utf8, CaptureEncoding::utf8), c.rows) << c.what;
+    for (const auto& c : cases) EXPECT_EQ(rows_of(c.utf8, CaptureEncoding::utf8), c.rows) << c.what;
     EXPECT_EQ(rows_of("\u00e9"), "\xc3\xa9\n") << "in CP437 each byte is a character";
 }
 
-TEST(ShowsAsIs, OnlyPrintableBytesWithoutColourCodes)
-{
+TEST(ShowsAsIs, OnlyPrintableBytesWithoutColourCodes) {
     const struct {
         std::string line;
         bool cp437, utf8;
@@ -137,14 +142,13 @@ TEST(ShowsAsIs, OnlyPrintableBytesWithoutColourCodes)
         {"x@X0Ey", false, false},
         {std::string(40, 'a') + "\x1b[0m", false, false},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         EXPECT_EQ(shows_as_is(c.line, CaptureEncoding::cp437), c.cp437) << c.line;
         EXPECT_EQ(shows_as_is(c.line, CaptureEncoding::utf8), c.utf8) << c.line;
     }
 }
 
-TEST(LooksLikeUtf8, ValidWithAMultiByteSequence)
-{
+TEST(LooksLikeUtf8, ValidWithAMultiByteSequence) {
     const struct {
         std::string start;
         bool utf8;
@@ -162,8 +166,7 @@ TEST(LooksLikeUtf8, ValidWithAMultiByteSequence)
         {"\xf4\x90\x80\x80 too large", false},
         {"caf\xc3\xa9 \xc3(", false},
     };
-    for (const auto &c : cases)
-        EXPECT_EQ(looks_like_utf8(c.start), c.utf8) << c.start;
+    for (const auto& c : cases) EXPECT_EQ(looks_like_utf8(c.start), c.utf8) << c.start;
 }
 
 }  // namespace

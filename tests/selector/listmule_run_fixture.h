@@ -90,8 +90,8 @@ protected:
     }
     static std::string numbered_line(int n) {
         char line[80];
-        std::snprintf(line, sizeof line, "%-12s%9d  01-27-94  File number %d", name_of(n).c_str(),
-                      n * 100, n);
+        std::snprintf(line, sizeof line, "%-12s%9d  01-27-94  File number %d", name_of(n).c_str(), n * 100,
+                      n);
         return line;
     }
     static std::string name_of(int n) {
@@ -145,9 +145,7 @@ protected:
         const std::string text = s.text(row, 1);
         return text.size() > 5 && text[0] == 'F' ? std::stoi(text.substr(1, 4)) : 0;
     }
-    static int number_of(const LineNode* line) {
-        return std::stoi(std::string(line->text + 1, 4));
-    }
+    static int number_of(const LineNode* line) { return std::stoi(std::string(line->text + 1, 4)); }
 
     std::string dir_;
     std::string out_;
@@ -170,8 +168,8 @@ private:
         s.count = selected_count;
         for (int n = 0; n < 8; ++n) {
             const WindowRecord& w = window_table[n];
-            s.windows.push_back({w.flags, w.top, w.left, w.bottom, w.right, w.text_attr,
-                                 w.active_field_attr, w.title ? w.title : ""});
+            s.windows.push_back({w.flags, w.top, w.left, w.bottom, w.right, w.text_attr, w.active_field_attr,
+                                 w.title ? w.title : ""});
         }
         s.default_flags = default_flags;
         s.key_list_next = key_list_next;

@@ -12,18 +12,16 @@ namespace {
 struct Node {
     std::string text;
     bool rest;
-    bool operator==(const Node &other) const { return text == other.text && rest == other.rest; }
+    bool operator==(const Node& other) const { return text == other.text && rest == other.rest; }
 };
 
-std::ostream &operator<<(std::ostream &out, const Node &node)
-{
+std::ostream& operator<<(std::ostream& out, const Node& node) {
     return out << (node.rest ? "+" : "") << '"' << node.text << '"';
 }
 
-std::vector<Node> loaded_nodes()
-{
+std::vector<Node> loaded_nodes() {
     std::vector<Node> nodes;
-    for (const LineNode *node = line_list_head; node != nullptr; node = node->next)
+    for (const LineNode* node = line_list_head; node != nullptr; node = node->next)
         nodes.push_back({node->text, node->rest_of_line});
     return nodes;
 }
@@ -32,44 +30,48 @@ const std::string description(100, 'd');
 const std::string coloured_long_line = "\x1b[1;33mFOO.ZIP\x1b[0m  12  " + description;
 const std::string rendered_long_line = "FOO.ZIP  12  " + description;
 
-TEST(OverLongLine, RestGoesOnInTheNextNodes)
-{
+TEST(OverLongLine, RestGoesOnInTheNextNodes) {
     const struct {
-        const char *what;
+        const char* what;
         std::string file;
         std::vector<Node> nodes;
     } cases[] = {
-        {"rendered", "A\r\n" + coloured_long_line + "\r\n   | more\r\n",
+        {"rendered",
+         "A\r\n" + coloured_long_line + "\r\n   | more\r\n",
          {{"A", false},
           {rendered_long_line.substr(0, 81), false},
           {rendered_long_line.substr(81), true},
           {"   | more", false},
           {"", false}}},
-        {"plain first line", rendered_long_line + "\r\nB",
+        {"plain first line",
+         rendered_long_line + "\r\nB",
          {{rendered_long_line.substr(0, 79), false}, {rendered_long_line.substr(79), true}, {"B", false}}},
-        {"over two nodes", "A\r\n" + std::string(200, 'x'),
-         {{"A", false}, {std::string(81, 'x'), false}, {std::string(81, 'x'), true}, {std::string(38, 'x'), true}}},
+        {"over two nodes",
+         "A\r\n" + std::string(200, 'x'),
+         {{"A", false},
+          {std::string(81, 'x'), false},
+          {std::string(81, 'x'), true},
+          {std::string(38, 'x'), true}}},
     };
-    for (const auto &c : cases) {
+    for (const auto& c : cases) {
         load_file_list(stream_of(c.file));
         EXPECT_EQ(loaded_nodes(), c.nodes) << c.what;
         discard_line_list();
     }
 }
 
-TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines)
-{
+TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines) {
     InScratchDir scratch;
     const std::string bar = "BAR.ZIP      34  " + std::string(64, 'b') + "scription.ZIP  5";
     const std::string continuation = "                               | " + std::string(60, 'c');
-    load_file_list(stream_of("HEAD\r\n" + coloured_long_line + "\r\n" + continuation + "\r\n" + bar + "\r\n"));
-    LineNode *foo = line_list_head->next;
-    LineNode *bar_rest = foo;
-    while (bar_rest->next != nullptr && bar_rest->next->next != nullptr)
-        bar_rest = bar_rest->next;
+    load_file_list(
+        stream_of("HEAD\r\n" + coloured_long_line + "\r\n" + continuation + "\r\n" + bar + "\r\n"));
+    LineNode* foo = line_list_head->next;
+    LineNode* bar_rest = foo;
+    while (bar_rest->next != nullptr && bar_rest->next->next != nullptr) bar_rest = bar_rest->next;
     ASSERT_STREQ(bar_rest->text, "scription.ZIP  5");
     ASSERT_TRUE(bar_rest->rest_of_line);
-    LineNode *last = bar_rest->next;
+    LineNode* last = bar_rest->next;
     foo->marked = 1;
     bar_rest->marked = 1;
     last->marked = 1;

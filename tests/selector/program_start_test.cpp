@@ -14,16 +14,15 @@ bool is_build_date(const std::string& date) {
     if (date.size() != 11) return false;
     const size_t month = months.find(date.substr(0, 3));
     return month != std::string::npos && month % 3 == 0 && date[3] == ' ' &&
-           (date[4] == ' ' || (date[4] >= '1' && date[4] <= '3')) && digit(5) && date[6] == ' ' &&
-           digit(7) && digit(8) && digit(9) && digit(10);
+           (date[4] == ' ' || (date[4] >= '1' && date[4] <= '3')) && digit(5) && date[6] == ' ' && digit(7) &&
+           digit(8) && digit(9) && digit(10);
 }
 
 // The banner at the start of `out`, followed by `rest`.
 bool banner_then(const std::string& out, const std::string& rest) {
     const std::string head = "\nLISTMULE  Version 4.0\nCompiled on ";
     return out.size() == head.size() + 11 + 2 + rest.size() && out.compare(0, head.size(), head) == 0 &&
-           is_build_date(out.substr(head.size(), 11)) &&
-           out.substr(head.size() + 11) == ".\n" + rest;
+           is_build_date(out.substr(head.size(), 11)) && out.substr(head.size() + 11) == ".\n" + rest;
 }
 
 std::string screen_row(int row) {
@@ -114,7 +113,7 @@ TEST_F(ListMuleRun, CreatesTheSixWindowsHiddenBehindTheMainWindow) {
         {10, 10, 22, 50, 0x202A, "STATISTICS"},
         {7, 10, 22, 70, 0x202A, "HELP"},
     };
-    const int16_t numbers[] = {main_window, form_window, backward_window,
+    const int16_t numbers[] = {main_window,    form_window,       backward_window,
                                forward_window, statistics_window, help_window};
     for (int i = 0; i < 6; ++i) {
         ASSERT_EQ(numbers[i], i + 1);

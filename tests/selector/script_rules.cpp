@@ -8,8 +8,7 @@ namespace {
 
 constexpr std::size_t LINE_LIMIT = 254;
 
-std::vector<std::string> split_lines(const std::string &script)
-{
+std::vector<std::string> split_lines(const std::string& script) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     for (std::size_t end; (end = script.find("\r\n", start)) != std::string::npos; start = end + 2)
@@ -18,26 +17,21 @@ std::vector<std::string> split_lines(const std::string &script)
     return lines;
 }
 
-std::string folded(std::string text)
-{
-    for (char &c : text)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+std::string folded(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return text;
 }
 
-bool starts_with(const std::string &text, const std::string &start)
-{
+bool starts_with(const std::string& text, const std::string& start) {
     return text.compare(0, start.size(), start) == 0;
 }
 
 // The quoted strings of a line, as written.
-std::vector<std::string> quoted_strings(const std::string &line)
-{
+std::vector<std::string> quoted_strings(const std::string& line) {
     std::vector<std::string> strings;
     for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
         std::size_t close = line.find('"', open + 1);
-        if (close == std::string::npos)
-            break;
+        if (close == std::string::npos) break;
         strings.push_back(line.substr(open + 1, close - open - 1));
         open = close + 1;
     }
@@ -46,8 +40,7 @@ std::vector<std::string> quoted_strings(const std::string &line)
 
 // What the terminal program makes of a quoted string: "^^" a caret, "^X"
 // the control character, "$$" a dollar.
-std::string sent_text(const std::string &string)
-{
+std::string sent_text(const std::string& string) {
     std::string out;
     for (std::size_t i = 0; i < string.size(); ++i) {
         char c = string[i];
@@ -61,8 +54,7 @@ std::string sent_text(const std::string &string)
     return out;
 }
 
-std::string last_word(const std::string &line)
-{
+std::string last_word(const std::string& line) {
     std::size_t blank = line.rfind(' ');
     return blank == std::string::npos ? std::string() : line.substr(blank + 1);
 }
@@ -71,11 +63,9 @@ class Checker {
 public:
     std::vector<std::string> faults;
 
-    void check(const std::string &line, std::size_t number, bool ended)
-    {
+    void check(const std::string& line, std::size_t number, bool ended) {
         number_ = number;
-        if (!ended && line.empty())
-            return;  // nothing after the last line end
+        if (!ended && line.empty()) return;  // nothing after the last line end
         check_bytes(line);
         if (starts_with(line, ";")) {
             block_sent_.clear();
@@ -86,23 +76,19 @@ public:
         check_traps(line);
     }
 
-    void check_jumps()
-    {
-        for (const auto &jump : jumps_)
+    void check_jumps() {
+        for (const auto& jump : jumps_)
             if (labels_.count(jump.first) == 0)
                 faults.push_back("line " + std::to_string(jump.second) + ": goes to " + jump.first +
                                  ", which is not defined");
     }
 
 private:
-    void fault(const std::string &what) { faults.push_back("line " + std::to_string(number_) + ": " + what); }
+    void fault(const std::string& what) { faults.push_back("line " + std::to_string(number_) + ": " + what); }
 
-    void check_bytes(const std::string &line)
-    {
-        if (line.size() > LINE_LIMIT)
-            fault(std::to_string(line.size()) + " characters");
-        if (line.find_first_of("\r\n") != std::string::npos)
-            fault("a CR or LF that does not end the line");
+    void check_bytes(const std::string& line) {
+        if (line.size() > LINE_LIMIT) fault(std::to_string(line.size()) + " characters");
+        if (line.find_first_of("\r\n") != std::string::npos) fault("a CR or LF that does not end the line");
         std::size_t quotes = 0;
         for (std::size_t i = 0; i < line.size(); ++i) {
             quotes += line[i] == '"';
@@ -113,16 +99,13 @@ private:
                     fault("a lone $");
             }
         }
-        if (quotes % 2 != 0)
-            fault("a double quote that is not closed");
+        if (quotes % 2 != 0) fault("a double quote that is not closed");
     }
 
-    void check_strings(const std::string &line)
-    {
-        for (const std::string &string : quoted_strings(line)) {
+    void check_strings(const std::string& line) {
+        for (const std::string& string : quoted_strings(line)) {
             for (std::size_t i = 0; i < string.size(); ++i) {
-                if (string[i] != '^')
-                    continue;
+                if (string[i] != '^') continue;
                 char next = i + 1 < string.size() ? string[i + 1] : '\0';
                 if (next != '^' && !std::isalpha(static_cast<unsigned char>(next)))
                     fault("a ^ before neither a letter nor ^");
@@ -131,19 +114,16 @@ private:
         }
     }
 
-    void check_labels(const std::string &line)
-    {
+    void check_labels(const std::string& line) {
         if (!line.empty() && line.back() == ':' && line.find(' ') == std::string::npos) {
             if (!labels_.insert(line.substr(0, line.size() - 1)).second)
                 fault("label " + line + " defined again");
-        } else if (starts_with(line, "TIMEOUT ") ||
-                   (starts_with(line, "WHEN \"") && line.back() != '"')) {
+        } else if (starts_with(line, "TIMEOUT ") || (starts_with(line, "WHEN \"") && line.back() != '"')) {
             jumps_.push_back({last_word(line), number_});
         }
     }
 
-    void check_traps(const std::string &line)
-    {
+    void check_traps(const std::string& line) {
         std::vector<std::string> strings = quoted_strings(line);
         if (line == "WHEN") {
             traps_.clear();
@@ -152,7 +132,7 @@ private:
         } else if (starts_with(line, "SEND \"") && !strings.empty()) {
             block_sent_ += folded(sent_text(strings[0])) + '\n';
         } else if (starts_with(line, "WAITFOR ")) {
-            for (const std::string &trap : traps_)
+            for (const std::string& trap : traps_)
                 if (block_sent_.find(folded(trap)) != std::string::npos)
                     fault("trap \"" + trap + "\" armed while the block's own echo holds it");
         }
@@ -167,17 +147,14 @@ private:
 
 }  // namespace
 
-std::vector<std::string> script_rule_faults(const std::string &script)
-{
+std::vector<std::string> script_rule_faults(const std::string& script) {
     std::vector<std::string> lines = split_lines(script);
     Checker checker;
-    for (std::size_t i = 0; i < lines.size(); ++i)
-        checker.check(lines[i], i + 1, i + 1 < lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) checker.check(lines[i], i + 1, i + 1 < lines.size());
     checker.check_jumps();
     return checker.faults;
 }
 
-bool is_transfer_script(const std::string &text)
-{
+bool is_transfer_script(const std::string& text) {
     return starts_with(text, "\r\n;***** QModem Script file produced by LISTMULE");
 }

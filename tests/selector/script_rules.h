@@ -16,7 +16,7 @@
 // - no WHEN trap is armed during a WAITFOR while its text (in any case)
 //   occurs in what the same block sent so far: the board's echo would set
 //   it off. A block starts at each comment line.
-std::vector<std::string> script_rule_faults(const std::string &script);
+std::vector<std::string> script_rule_faults(const std::string& script);
 
 // True for a file that begins as LISTMULE's transfer scripts do.
-bool is_transfer_script(const std::string &text);
+bool is_transfer_script(const std::string& text);

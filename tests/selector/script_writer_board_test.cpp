@@ -15,38 +15,35 @@ using namespace script_writer_test;
 const std::string HEADER = "\n;***** QModem Script file produced by LISTMULE";
 const std::string CLOSING = "\n\nSEND \"^M\"\nBEEP 400";
 
-std::string download_block(const std::string &name, int label)
-{
+std::string download_block(const std::string& name, int label) {
     std::string l = std::to_string(label);
     return "\n\n; ***Code for Downloading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
            ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"not found\" NEXT" + l +
-           "\nSEND \"D " + name + " O^M\"\nWAITFOR \"Aborts Transfer\"\nDOWNLOAD O \\DOWNLOAD\\" + name + "\n\nNEXT" + l +
-           ":\n";
+           "\nSEND \"D " + name + " O^M\"\nWAITFOR \"Aborts Transfer\"\nDOWNLOAD O \\DOWNLOAD\\" + name +
+           "\n\nNEXT" + l + ":\n";
 }
 
 // A block of the default settings for a name that no trap or wait holds,
 // from a line without a description.
-std::string upload_block(const std::string &name, int label)
-{
+std::string upload_block(const std::string& name, int label) {
     std::string l = std::to_string(label);
     return "\n\n; *** Code for Uploading " + name + " ***\nWHEN\nTIMEOUT 10 SYNC" + l + "\nSYNC" + l +
            ":\nSEND \"^M\"\nWAITFOR \"Command\"\n\nTIMEOUT 25 NEXT" + l + "\nWHEN \"duplicates\" NEXT" + l +
            "\nWHEN \"exists\" NEXT" + l + "\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"U " + name +
            " O^M\"\nWAITFOR \"description\"\nWHEN\nWHEN \"Keep upload inside\" \"Y^M\"\nSEND \"^M\""
-           "\nWAITFOR \"Aborts Transfer\"\nUPLOAD O \\UPLOAD\\" + name + "\n\nNEXT" + l + ":\n";
+           "\nWAITFOR \"Aborts Transfer\"\nUPLOAD O \\UPLOAD\\" +
+           name + "\n\nNEXT" + l + ":\n";
 }
 
 class UploadScript : public ScriptWriter {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         set(settings.direction, "U");
         set(settings.protocol, "Z");
     }
 };
 
-TEST_F(UploadScript, DescriptionEchoDoesNotSetOffTheRefusals)
-{
+TEST_F(UploadScript, DescriptionEchoDoesNotSetOffTheRefusals) {
     std::string line = board_line("CHECK.ZIP", "1200", "Checks whether a file EXISTS or has Duplicates");
     Outcome run = write_script(Lines({"*" + line}), settings);
     EXPECT_EQ(run.said, "");
@@ -77,8 +74,7 @@ TEST_F(UploadScript, DescriptionEchoDoesNotSetOffTheRefusals)
 // A trap that the echo of the block's own command or description would set
 // off is left out of that block; a name whose echo would pass for the
 // prompt waited for after it gets no block at all.
-TEST_F(UploadScript, NamesAndDescriptionsThatTheEchoWouldTakeForTheBoard)
-{
+TEST_F(UploadScript, NamesAndDescriptionsThatTheEchoWouldTakeForTheBoard) {
     Outcome run = write_script(Lines({"*" + board_line("EXISTS.ZIP", "1", "Exists"),
                                       "*" + board_line("Description.Txt", "2", "Text"),
                                       "*" + board_line("DUPLICATES.Z", "3", "Keep Upload Inside: yes"),
@@ -125,8 +121,7 @@ TEST_F(UploadScript, NamesAndDescriptionsThatTheEchoWouldTakeForTheBoard)
                              CLOSING));
 }
 
-TEST_F(ScriptWriter, DownloadsWaitForNoTextAfterTheNameThatItsEchoHolds)
-{
+TEST_F(ScriptWriter, DownloadsWaitForNoTextAfterTheNameThatItsEchoHolds) {
     Outcome run = write_script(Lines({"*DESCRIPTION.TXT 10", "*EXISTS.ZIP 20", "*COMMAND.COM 30"}), settings);
     EXPECT_EQ(run.said, "");
     EXPECT_EQ(script(), crlf(HEADER + download_block("DESCRIPTION.TXT", 1) + download_block("EXISTS.ZIP", 2) +
@@ -134,19 +129,18 @@ TEST_F(ScriptWriter, DownloadsWaitForNoTextAfterTheNameThatItsEchoHolds)
 }
 
 struct DeviceCase {
-    const char *name;
+    const char* name;
     bool device;
 };
 
-void PrintTo(const DeviceCase &c, std::ostream *os) { *os << c.name; }
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.name; }
 
 class DeviceNames : public ScriptWriter, public testing::WithParamInterface<DeviceCase> {};
 
 // DOS would read or write the device instead of a file of that name.
-TEST_P(DeviceNames, GetNoBlockInEitherDirection)
-{
+TEST_P(DeviceNames, GetNoBlockInEitherDirection) {
     std::string name = GetParam().name;
-    for (const char *direction : {"D", "U"}) {
+    for (const char* direction : {"D", "U"}) {
         set(settings.direction, direction);
         Outcome run = write_script(Lines({"*" + name + " 100  A file"}), settings);
         EXPECT_EQ(run.status, 0);
@@ -155,46 +149,51 @@ TEST_P(DeviceNames, GetNoBlockInEitherDirection)
             EXPECT_EQ(script(), crlf(HEADER + CLOSING));
         } else {
             EXPECT_EQ(run.said, "");
-            EXPECT_EQ(script(), crlf(HEADER + (*direction == 'D' ? download_block(name, 1) : upload_block(name, 1)) +
-                                     CLOSING));
+            EXPECT_EQ(script(),
+                      crlf(HEADER + (*direction == 'D' ? download_block(name, 1) : upload_block(name, 1)) +
+                           CLOSING));
         }
     }
     if (GetParam().device) {
-        EXPECT_EQ(list(), crlf(name + " 100  A file\n" + name + " 100  A file\n")) << "the list file keeps it";
+        EXPECT_EQ(list(), crlf(name + " 100  A file\n" + name + " 100  A file\n"))
+            << "the list file keeps it";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, DeviceNames,
-    testing::Values(DeviceCase{"nul", true}, DeviceCase{"NUL.ZIP", true}, DeviceCase{"Con.Txt", true},
-                    DeviceCase{"AUX.ZIP", true}, DeviceCase{"prn", true}, DeviceCase{"COM1.ZIP", true},
-                    DeviceCase{"com9", true}, DeviceCase{"LPT9", true}, DeviceCase{"lpt1.txt", true},
-                    DeviceCase{"CLOCK$", true}, DeviceCase{"clock$.dat", true}, DeviceCase{"CONFIG.SYS", false},
-                    DeviceCase{"COM10.ZIP", false}, DeviceCase{"COM0.ZIP", false}, DeviceCase{"LPT.ZIP", false},
-                    DeviceCase{"NULL.ZIP", false}, DeviceCase{"CLOCK.ZIP", false}, DeviceCase{"XCON.TXT", false}),
-    [](const testing::TestParamInfo<DeviceCase> &param_info) { return test_name_of(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Names, DeviceNames,
+                         testing::Values(DeviceCase{"nul", true}, DeviceCase{"NUL.ZIP", true},
+                                         DeviceCase{"Con.Txt", true}, DeviceCase{"AUX.ZIP", true},
+                                         DeviceCase{"prn", true}, DeviceCase{"COM1.ZIP", true},
+                                         DeviceCase{"com9", true}, DeviceCase{"LPT9", true},
+                                         DeviceCase{"lpt1.txt", true}, DeviceCase{"CLOCK$", true},
+                                         DeviceCase{"clock$.dat", true}, DeviceCase{"CONFIG.SYS", false},
+                                         DeviceCase{"COM10.ZIP", false}, DeviceCase{"COM0.ZIP", false},
+                                         DeviceCase{"LPT.ZIP", false}, DeviceCase{"NULL.ZIP", false},
+                                         DeviceCase{"CLOCK.ZIP", false}, DeviceCase{"XCON.TXT", false}),
+                         [](const testing::TestParamInfo<DeviceCase>& param_info) {
+                             return test_name_of(param_info.param.name);
+                         });
 
-TEST_F(ScriptWriter, MarkedLinesWithoutAFileNameAreToldByNumber)
-{
-    Outcome run = write_script(Lines({"ONE.ZIP 1", "*   | more about one", "*", "*| bar", "*  INDENTED.ZIP 2",
-                                      "*TWO.ZIP 3"}),
-                               settings);
-    EXPECT_EQ(run.said, "Skipped marked line without a file name (line 2)\n"
-                        "Skipped marked line without a file name (line 3)\n"
-                        "Skipped marked line without a file name (line 4)\n"
-                        "Skipped marked line without a file name (line 5)\n");
+TEST_F(ScriptWriter, MarkedLinesWithoutAFileNameAreToldByNumber) {
+    Outcome run = write_script(
+        Lines({"ONE.ZIP 1", "*   | more about one", "*", "*| bar", "*  INDENTED.ZIP 2", "*TWO.ZIP 3"}),
+        settings);
+    EXPECT_EQ(run.said,
+              "Skipped marked line without a file name (line 2)\n"
+              "Skipped marked line without a file name (line 3)\n"
+              "Skipped marked line without a file name (line 4)\n"
+              "Skipped marked line without a file name (line 5)\n");
     EXPECT_EQ(script(), crlf(HEADER + download_block("TWO.ZIP", 1) + CLOSING));
 }
 
-TEST_F(ScriptWriter, AutomaticStartWithoutADialEntryWaitsAndLogsOnButDoesNotDial)
-{
+TEST_F(ScriptWriter, AutomaticStartWithoutADialEntryWaitsAndLogsOnButDoesNotDial) {
     set(settings.start_mode, "A");
     AutoStartEntry entry;
     entry.start_time = "06:45:00";
     Outcome run = write_script(Lines({"*ONE.ZIP 1"}), settings, entry);
     EXPECT_EQ(run.said, NO_DIAL_NOTE);
-    EXPECT_EQ(script(), crlf(HEADER + "\n\nWAITUNTIL 06:45:00\nSCRIPT QM_PCB.SCR" + download_block("ONE.ZIP", 1) +
-                             CLOSING));
+    EXPECT_EQ(script(), crlf(HEADER + "\n\nWAITUNTIL 06:45:00\nSCRIPT QM_PCB.SCR" +
+                             download_block("ONE.ZIP", 1) + CLOSING));
     entry.dial_entry = "2";
     run = write_script(Lines({"*ONE.ZIP 1"}), settings, entry);
     EXPECT_EQ(run.said, "");
@@ -203,20 +202,20 @@ TEST_F(ScriptWriter, AutomaticStartWithoutADialEntryWaitsAndLogsOnButDoesNotDial
 }
 
 struct RefusedValue {
-    const char *what;
-    void (*change)(SettingsRecord &, AutoStartEntry &);
+    const char* what;
+    void (*change)(SettingsRecord&, AutoStartEntry&);
     std::string said;
 };
 
-void PrintTo(const RefusedValue &c, std::ostream *os) { *os << c.what; }
+void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.what; }
 
 class RefusedValues : public ScriptWriter, public testing::WithParamInterface<RefusedValue> {};
 
-const std::string DIRECTORY_RULE_TEXT = " (no blanks, control characters, \", ; or , and no bytes above 127)\n";
+const std::string DIRECTORY_RULE_TEXT =
+    " (no blanks, control characters, \", ; or , and no bytes above 127)\n";
 
 // Neither file is touched: the old script stays as it was.
-TEST_P(RefusedValues, AreNeverWrittenIntoTheScript)
-{
+TEST_P(RefusedValues, AreNeverWrittenIntoTheScript) {
     write_file("listmule.scr", "old script");
     AutoStartEntry entry;
     GetParam().change(settings, entry);
@@ -225,66 +224,73 @@ TEST_P(RefusedValues, AreNeverWrittenIntoTheScript)
     EXPECT_EQ(run.said, GetParam().said);
     EXPECT_EQ(script(), "old script");
     EXPECT_FALSE(file_exists("listmule.lst"));
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), std::filesystem::directory_iterator()),
+              1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, RefusedValues,
     testing::Values(
-        RefusedValue{"quote_protocol", [](SettingsRecord &s, AutoStartEntry &) { set(s.protocol, "\""); },
+        RefusedValue{"quote_protocol", [](SettingsRecord& s, AutoStartEntry&) { set(s.protocol, "\""); },
                      "Invalid protocol for the script: \" (one letter or digit)\n"},
-        RefusedValue{"caret_protocol", [](SettingsRecord &s, AutoStartEntry &) { set(s.protocol, "^"); },
+        RefusedValue{"caret_protocol", [](SettingsRecord& s, AutoStartEntry&) { set(s.protocol, "^"); },
                      "Invalid protocol for the script: ^ (one letter or digit)\n"},
-        RefusedValue{"dollar_protocol", [](SettingsRecord &s, AutoStartEntry &) { set(s.protocol, "$"); },
+        RefusedValue{"dollar_protocol", [](SettingsRecord& s, AutoStartEntry&) { set(s.protocol, "$"); },
                      "Invalid protocol for the script: $ (one letter or digit)\n"},
-        RefusedValue{"empty_protocol", [](SettingsRecord &s, AutoStartEntry &) { set(s.protocol, ""); },
+        RefusedValue{"empty_protocol", [](SettingsRecord& s, AutoStartEntry&) { set(s.protocol, ""); },
                      "Invalid protocol for the script:  (one letter or digit)\n"},
-        RefusedValue{"line_end_protocol", [](SettingsRecord &s, AutoStartEntry &) { set(s.protocol, "\r"); },
+        RefusedValue{"line_end_protocol", [](SettingsRecord& s, AutoStartEntry&) { set(s.protocol, "\r"); },
                      "Invalid protocol for the script: \\x0D (one letter or digit)\n"},
         RefusedValue{"directory_with_a_script_line",
-                     [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\DL\r\nHANGUP   "); },
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\DL\r\nHANGUP   "); },
                      "Invalid download directory for the script: \\DL\\x0D\\x0AHANGUP" + DIRECTORY_RULE_TEXT},
         RefusedValue{"directory_of_two_words",
-                     [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\MY DL"); },
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\MY DL"); },
                      "Invalid download directory for the script: \\MY DL" + DIRECTORY_RULE_TEXT},
         RefusedValue{"directory_with_escape_sequence",
-                     [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\\x1b[2J"); },
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\\x1b[2J"); },
                      "Invalid download directory for the script: \\\\x1B[2J" + DIRECTORY_RULE_TEXT},
-        RefusedValue{"directory_with_semicolon", [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\A;B"); },
+        RefusedValue{"directory_with_semicolon",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\A;B"); },
                      "Invalid download directory for the script: \\A;B" + DIRECTORY_RULE_TEXT},
-        RefusedValue{"directory_with_comma", [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\A,B"); },
+        RefusedValue{"directory_with_comma",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\A,B"); },
                      "Invalid download directory for the script: \\A,B" + DIRECTORY_RULE_TEXT},
-        RefusedValue{"directory_with_quote", [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\A\"B"); },
+        RefusedValue{"directory_with_quote",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\A\"B"); },
                      "Invalid download directory for the script: \\A\"B" + DIRECTORY_RULE_TEXT},
-        RefusedValue{"directory_with_delete", [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\A\x7f"); },
+        RefusedValue{"directory_with_delete",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\A\x7f"); },
                      "Invalid download directory for the script: \\A\\x7F" + DIRECTORY_RULE_TEXT},
         RefusedValue{"directory_with_high_byte",
-                     [](SettingsRecord &s, AutoStartEntry &) { set(s.download_dir, "\\CAF\xc9"); },
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\CAF\xc9"); },
                      "Invalid download directory for the script: \\CAF\\xC9" + DIRECTORY_RULE_TEXT},
         RefusedValue{"upload_directory",
-                     [](SettingsRecord &s, AutoStartEntry &) {
+                     [](SettingsRecord& s, AutoStartEntry&) {
                          set(s.direction, "U");
                          set(s.upload_dir, " \\UP");
                      },
                      "Invalid upload directory for the script:  \\UP" + DIRECTORY_RULE_TEXT},
         RefusedValue{"dial_entry",
-                     [](SettingsRecord &s, AutoStartEntry &e) {
+                     [](SettingsRecord& s, AutoStartEntry& e) {
                          set(s.start_mode, "A");
                          e.dial_entry = "7^M\xff";
                      },
-                     "Invalid dial entry for the script: 7^M\\xFF (at most 123 characters, no \", ^, control characters "
+                     "Invalid dial entry for the script: 7^M\\xFF (at most 123 characters, no \", ^, control "
+                     "characters "
                      "or byte 255)\n"},
         RefusedValue{"start_time",
-                     [](SettingsRecord &s, AutoStartEntry &e) {
+                     [](SettingsRecord& s, AutoStartEntry& e) {
                          set(s.start_mode, "A");
                          e.start_time = "7:00\nHANGUP";
                      },
                      "Invalid start time for the script: 7:00\\x0AHANGUP (HH:MM:SS)\n"}),
-    [](const testing::TestParamInfo<RefusedValue> &param_info) { return std::string(param_info.param.what); });
+    [](const testing::TestParamInfo<RefusedValue>& param_info) {
+        return std::string(param_info.param.what);
+    });
 
 // Only the values the script uses are checked.
-TEST_F(ScriptWriter, UnusedValuesAreNotChecked)
-{
+TEST_F(ScriptWriter, UnusedValuesAreNotChecked) {
     set(settings.upload_dir, "\\MY UP");
     AutoStartEntry entry;
     entry.dial_entry = "\"";
@@ -295,10 +301,10 @@ TEST_F(ScriptWriter, UnusedValuesAreNotChecked)
 }
 
 // The names come from the settings, which need not have been made by MULESET.
-TEST_F(ScriptWriter, FileNamesInErrorMessagesAreShownWithoutTheirControlBytes)
-{
+TEST_F(ScriptWriter, FileNamesInErrorMessagesAreShownWithoutTheirControlBytes) {
     set(settings.script_name, "none/\x1b]0;x\x07.scr");
-    EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).said, "Error opening: none/\\x1B]0;x\\x07.scr: No such file or directory\n");
+    EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).said,
+              "Error opening: none/\\x1B]0;x\\x07.scr: No such file or directory\n");
     set(settings.script_name, "\x1b[2J.scr");
     std::vector<std::string> lines(200, "*" + foo_line);
     Outcome run;

@@ -11,8 +11,7 @@ namespace {
 using namespace script_writer_test;
 
 // Without a dial entry an automatic start has no DIAL line: an empty one would stop the script.
-TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
-{
+TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact) {
     set(settings.protocol, "Z");
     set(settings.start_mode, "A");
     set(settings.auto_logoff, "Y");
@@ -48,8 +47,7 @@ TEST_F(ScriptWriter, AutomaticDownloadWithLogoffIsByteExact)
     EXPECT_EQ(list(), crlf(foo_line + "\n"));
 }
 
-TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName)
-{
+TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName) {
     set(settings.direction, "U");
     set(settings.transfer_display, "l");
     set(settings.protocol, "z");
@@ -86,24 +84,23 @@ TEST_F(ScriptWriter, StatusLineUploadIsByteExactAndEndsAfterTheName)
                              "BEEP 400"));
 }
 
-TEST_F(ScriptWriter, UploadOfALineWithoutDescriptionSendsAnEmptyOne)
-{
+TEST_F(ScriptWriter, UploadOfALineWithoutDescriptionSendsAnEmptyOne) {
     set(settings.direction, "U");
     std::string text = script_for({"*" + board_line("SHORT.ZIP", "1", "").substr(0, 33)});
-    EXPECT_NE(text.find("\r\nWAITFOR \"description\"\r\nWHEN\r\nWHEN \"Keep upload inside\" \"Y^M\"\r\nSEND \"^M\"\r\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "\r\nWAITFOR \"description\"\r\nWHEN\r\nWHEN \"Keep upload inside\" \"Y^M\"\r\nSEND \"^M\"\r\n"),
+        std::string::npos)
         << text;
 }
 
-TEST_F(ScriptWriter, NoMarkedLineWritesOnlyTheFrame)
-{
+TEST_F(ScriptWriter, NoMarkedLineWritesOnlyTheFrame) {
     EXPECT_EQ(script_for({foo_line, "  | more"}), crlf("\n;***** QModem Script file produced by LISTMULE"
                                                        "\n\nSEND \"^M\"\nBEEP 400"));
     EXPECT_EQ(list(), "");
 }
 
-TEST_F(ScriptWriter, LabelsFollowTheMarkedLinesInOrder)
-{
+TEST_F(ScriptWriter, LabelsFollowTheMarkedLinesInOrder) {
     std::string text = script_for({"*A.ZIP", "B.ZIP", "*C.ZIP", "*D.ZIP"});
     std::size_t a = text.find("SYNC1:\r\n"), c = text.find("SYNC2:\r\n"), d = text.find("SYNC3:\r\n");
     ASSERT_NE(d, std::string::npos);
@@ -116,8 +113,7 @@ TEST_F(ScriptWriter, LabelsFollowTheMarkedLinesInOrder)
     EXPECT_EQ(text.find("B.ZIP"), std::string::npos);
 }
 
-TEST_F(ScriptWriter, LabelsStayUniqueBeyondSixteenBits)
-{
+TEST_F(ScriptWriter, LabelsStayUniqueBeyondSixteenBits) {
     std::vector<std::string> lines(32770, "*F.ZIP");
     std::string text = script_for(lines);
     EXPECT_NE(text.find("\r\nSYNC32768:\r\n"), std::string::npos);
@@ -126,16 +122,15 @@ TEST_F(ScriptWriter, LabelsStayUniqueBeyondSixteenBits)
 }
 
 struct OptionCase {
-    const char *what;
-    void (*change)(SettingsRecord &);
-    const char *present;  // a script line that must be there, or null
-    const char *absent;   // one that must not, or null
+    const char* what;
+    void (*change)(SettingsRecord&);
+    const char* present;  // a script line that must be there, or null
+    const char* absent;   // one that must not, or null
 };
 
 class ScriptOptions : public ScriptWriter, public testing::WithParamInterface<OptionCase> {};
 
-TEST_P(ScriptOptions, ChangeTheScriptAsTheSettingSays)
-{
+TEST_P(ScriptOptions, ChangeTheScriptAsTheSettingSays) {
     GetParam().change(settings);
     std::string text = script_for({"*" + foo_line});
     if (GetParam().present != nullptr) {
@@ -149,43 +144,41 @@ TEST_P(ScriptOptions, ChangeTheScriptAsTheSettingSays)
 INSTANTIATE_TEST_SUITE_P(
     Settings, ScriptOptions,
     testing::Values(
-        OptionCase{"window_download", [](SettingsRecord &) {}, "\nDOWNLOAD O \\DOWNLOAD\\FOO.ZIP\n", "DOWNLD"},
-        OptionCase{"status_line_download", [](SettingsRecord &s) { set(s.transfer_display, "L"); },
+        OptionCase{"window_download", [](SettingsRecord&) {}, "\nDOWNLOAD O \\DOWNLOAD\\FOO.ZIP\n", "DOWNLD"},
+        OptionCase{"status_line_download", [](SettingsRecord& s) { set(s.transfer_display, "L"); },
                    "\nDOWNLD O \\DOWNLOAD\\FOO.ZIP\n", "DOWNLOAD O"},
-        OptionCase{"window_upload", [](SettingsRecord &s) { set(s.direction, "U"); },
+        OptionCase{"window_upload", [](SettingsRecord& s) { set(s.direction, "U"); },
                    "\nUPLOAD O \\UPLOAD\\FOO.ZIP\n", "Downloading"},
-        OptionCase{"lower_case_d_uploads", [](SettingsRecord &s) { set(s.direction, "d"); },
+        OptionCase{"lower_case_d_uploads", [](SettingsRecord& s) { set(s.direction, "d"); },
                    "\nSEND \"U FOO.ZIP O^M\"\n", "Downloading"},
-        OptionCase{"lower_case_protocol", [](SettingsRecord &s) { set(s.protocol, "z"); },
-                   "\nSEND \"D FOO.ZIP Z^M\"\nWAITFOR \"Aborts Transfer\"\nDOWNLOAD z \\DOWNLOAD\\FOO.ZIP\n", nullptr},
-        OptionCase{"empty_directory", [](SettingsRecord &s) { set(s.download_dir, ""); },
+        OptionCase{"lower_case_protocol", [](SettingsRecord& s) { set(s.protocol, "z"); },
+                   "\nSEND \"D FOO.ZIP Z^M\"\nWAITFOR \"Aborts Transfer\"\nDOWNLOAD z \\DOWNLOAD\\FOO.ZIP\n",
+                   nullptr},
+        OptionCase{"empty_directory", [](SettingsRecord& s) { set(s.download_dir, ""); },
                    "\nDOWNLOAD O \\FOO.ZIP\n", nullptr},
-        OptionCase{"directory_with_dollar", [](SettingsRecord &s) { set(s.download_dir, "\\$D  "); },
+        OptionCase{"directory_with_dollar", [](SettingsRecord& s) { set(s.download_dir, "\\$D  "); },
                    "\nDOWNLOAD O \\$$D\\FOO.ZIP\n", nullptr},
-        OptionCase{"manual_start", [](SettingsRecord &) {}, nullptr, "DIAL"},
-        OptionCase{"automatic_start", [](SettingsRecord &s) { set(s.start_mode, "a"); },
+        OptionCase{"manual_start", [](SettingsRecord&) {}, nullptr, "DIAL"},
+        OptionCase{"automatic_start", [](SettingsRecord& s) { set(s.start_mode, "a"); },
                    "LISTMULE\nSCRIPT QM_PCB.SCR\n\n; ***Code", "DIAL"},
-        OptionCase{"no_logoff", [](SettingsRecord &s) { set(s.auto_logoff, "X"); }, nullptr, "g^M"},
-        OptionCase{"logoff", [](SettingsRecord &s) { set(s.auto_logoff, "y"); },
+        OptionCase{"no_logoff", [](SettingsRecord& s) { set(s.auto_logoff, "X"); }, nullptr, "g^M"},
+        OptionCase{"logoff", [](SettingsRecord& s) { set(s.auto_logoff, "y"); },
                    "\nBEEP 400\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"", nullptr}),
-    [](const testing::TestParamInfo<OptionCase> &param_info) { return std::string(param_info.param.what); });
+    [](const testing::TestParamInfo<OptionCase>& param_info) { return std::string(param_info.param.what); });
 
-TEST_F(ScriptWriter, ScriptWithoutLogoffEndsWithTheBeep)
-{
+TEST_F(ScriptWriter, ScriptWithoutLogoffEndsWithTheBeep) {
     std::string text = script_for({"*" + foo_line});
     EXPECT_EQ(text.substr(text.size() - 10), "\r\nBEEP 400");
 }
 
-TEST_F(ScriptWriter, OldPcboardAnswerDoesNotChangeTheScript)
-{
+TEST_F(ScriptWriter, OldPcboardAnswerDoesNotChangeTheScript) {
     set(settings.old_pcboard, "Y");
     std::string with_yes = script_for({"*" + foo_line});
     set(settings.old_pcboard, "N");
     EXPECT_EQ(script_for({"*" + foo_line}), with_yes);
 }
 
-TEST_F(ScriptWriter, AutomaticStartWaitsAndDialsTheGivenEntry)
-{
+TEST_F(ScriptWriter, AutomaticStartWaitsAndDialsTheGivenEntry) {
     set(settings.start_mode, "A");
     AutoStartEntry entry;
     entry.start_time = "23:30:00";
@@ -198,8 +191,7 @@ TEST_F(ScriptWriter, AutomaticStartWaitsAndDialsTheGivenEntry)
     EXPECT_EQ(script().find("WAITUNTIL"), std::string::npos);
 }
 
-TEST_F(ScriptWriter, ListFileTakesMarkedLinesWithTheirContinuationLines)
-{
+TEST_F(ScriptWriter, ListFileTakesMarkedLinesWithTheirContinuationLines) {
     script_for({"*FOO.ZIP  1  first", "   | second", "| third", "BAR.ZIP  2  not this", "*LAST.ZIP  3", ""});
     EXPECT_EQ(list(), crlf("FOO.ZIP  1  first\n   | second\n| third\nLAST.ZIP  3\n\n"));
     // A second run appends.
@@ -207,8 +199,7 @@ TEST_F(ScriptWriter, ListFileTakesMarkedLinesWithTheirContinuationLines)
     EXPECT_EQ(list(), crlf("FOO.ZIP  1  first\n   | second\n| third\nLAST.ZIP  3\n\nAGAIN.ZIP\n"));
 }
 
-TEST_F(ScriptWriter, ListFileOnlyWhenAskedFor)
-{
+TEST_F(ScriptWriter, ListFileOnlyWhenAskedFor) {
     set(settings.make_list, "n");
     script_for({"*FOO.ZIP"});
     EXPECT_FALSE(file_exists("listmule.lst"));
@@ -217,8 +208,7 @@ TEST_F(ScriptWriter, ListFileOnlyWhenAskedFor)
     EXPECT_EQ(list(), crlf("FOO.ZIP\n"));
 }
 
-TEST_F(ScriptWriter, FileNamesIgnoreCaseTrailingBlanksAndTakeBackslashes)
-{
+TEST_F(ScriptWriter, FileNamesIgnoreCaseTrailingBlanksAndTakeBackslashes) {
     write_file("LISTMULE.SCR", "old script");
     write_file("LISTMULE.LST", crlf("OLD.ZIP\n"));
     script_for({"*FOO.ZIP"});  // the defaults: lower-case names padded with blanks
@@ -234,10 +224,9 @@ TEST_F(ScriptWriter, FileNamesIgnoreCaseTrailingBlanksAndTakeBackslashes)
     EXPECT_EQ(read_file("out/RUN.LST"), crlf("BAR.ZIP\n"));
 }
 
-class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<const char *> {};
+class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<const char*> {};
 
-TEST_P(UnsafeNames, GetNoBlockButStayInTheList)
-{
+TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
     std::string name = GetParam();
     Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
     EXPECT_EQ(run.status, 0);
@@ -257,16 +246,14 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
                                          "A\"B.ZIP", "A^MB.ZIP", "A*.ZIP", "A?.ZIP", "A,B.ZIP", "A;B.ZIP",
                                          "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
 
-TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes)
-{
+TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes) {
     Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings);
     EXPECT_EQ(plain.said, "Skipped unsafe file name: ../ETC.ZIP\n");
     Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings);
     EXPECT_EQ(escape.said, "Skipped unsafe file name: A\\x1B[2J\\xC9.ZIP\n");
 }
 
-TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled)
-{
+TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled) {
     std::string name = "!#$%&'()-@_`{}~.Z9";
     Outcome run = write_script(Lines({"*" + name + " 1"}), settings);
     EXPECT_EQ(run.said, "");
@@ -276,30 +263,27 @@ TEST_F(ScriptWriter, PlainPunctuationIsKeptWithDollarsDoubled)
 
 class ScriptFailures : public ScriptWriter {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         write_file("listmule.scr", "old script");
         write_file("listmule.lst", "old list\r\n");
         write_file("plain", "x");
     }
     // A run that failed with `said`: both files as they were, and no
     // temporary left behind.
-    void expect_failed(const Outcome &run, const std::string &said)
-    {
+    void expect_failed(const Outcome& run, const std::string& said) {
         EXPECT_EQ(run.status, -1);
         EXPECT_EQ(run.said, said);
         EXPECT_EQ(script(), "old script");
         EXPECT_EQ(list(), "old list\r\n");
         std::size_t entries = 0;
-        for (const auto &entry : std::filesystem::directory_iterator("."))
+        for (const auto& entry : std::filesystem::directory_iterator("."))
             entries += entry.path().filename().string()[0] == '.' ? 100 : 1;
         EXPECT_EQ(entries, 3u);
     }
     Outcome run_marked() { return write_script(Lines({"*" + foo_line}), settings); }
 };
 
-TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
-{
+TEST_F(ScriptFailures, ScriptThatCannotBeCreated) {
     std::filesystem::create_directory("made.scr");
     set(settings.script_name, "made.scr   ");
     EXPECT_EQ(run_marked().said, "Error opening: made.scr: Is a directory\n");
@@ -311,22 +295,18 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated)
     expect_failed(run_marked(), "Error opening: : No such file or directory\n");
 }
 
-TEST_F(ScriptFailures, ReadOnlyScriptIsNotReplaced)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permission bits do not stop the superuser";
+TEST_F(ScriptFailures, ReadOnlyScriptIsNotReplaced) {
+    if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
     chmod("listmule.scr", 0444);
     expect_failed(run_marked(), "Error opening: listmule.scr: Permission denied\n");
 }
 
-TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript)
-{
+TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript) {
     set(settings.list_name, "plain/run.lst");
     expect_failed(run_marked(), "Error opening: plain/run.lst: Not a directory\n");
 }
 
-TEST_F(ScriptFailures, FullDeviceAsScriptOrList)
-{
+TEST_F(ScriptFailures, FullDeviceAsScriptOrList) {
     set(settings.script_name, "/dev/full");
     expect_failed(run_marked(), "Error writing: /dev/full\n");
 
@@ -335,8 +315,7 @@ TEST_F(ScriptFailures, FullDeviceAsScriptOrList)
     expect_failed(run_marked(), "Error writing: /dev/full\n");
 }
 
-TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting)
-{
+TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting) {
     std::vector<std::string> lines(200, "*" + foo_line);
     Outcome run;
     {

@@ -187,9 +187,12 @@ TEST_F(Walk, EndsAsTheLineByLineWalkDoes) {
         for (int start : starts) {
             for (int16_t row : rows) {
                 for (int target = -1; target < LINES; ++target) {
-                    if (target < 0) std::strcpy(search_text, "NOWHERE");
-                    else std::snprintf(search_text, SEARCH_TEXT_SIZE, "line%02d.", target);
-                    for (char& c : search_text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    if (target < 0)
+                        std::strcpy(search_text, "NOWHERE");
+                    else
+                        std::snprintf(search_text, SEARCH_TEXT_SIZE, "line%02d.", target);
+                    for (char& c : search_text)
+                        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
                     start_at(start, row);
                     walk_line_by_line(direction);
                     const State expected = state();
@@ -230,9 +233,9 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 struct SearchCase {
     const char* name;
     std::vector<int> keys;
-    int current;     // list line under the highlight afterwards
-    int16_t row;     // and its page row
-    int top;         // list line on row 0
+    int current;       // list line under the highlight afterwards
+    int16_t row;       // and its page row
+    int top;           // list line on row 0
     const char* held;  // search_text afterwards
 };
 
@@ -267,32 +270,41 @@ TEST_P(Search, MovesTheHighlightToTheNextLineHoldingTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Search,
     ::testing::Values(
-        SearchCase{"ForwardFindsOtherCase", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER}, 12,
-                   11, 1, "ZIP"},
+        SearchCase{"ForwardFindsOtherCase",
+                   std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1, "ZIP"},
         SearchCase{"ForwardFarDownEndsOnTheBottomRow",
-                   std::vector<int>{KC_F4} + typed("zipped") + std::vector<int>{KC_ENTER}, 70, 23, 47, "ZIPPED"},
+                   std::vector<int>{KC_F4} + typed("zipped") + std::vector<int>{KC_ENTER}, 70, 23, 47,
+                   "ZIPPED"},
         SearchCase{"ForwardAgainGoesOn",
-                   std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F4, KC_ENTER}, 40, 23, 17, "ZIP"},
+                   std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F4, KC_ENTER}, 40,
+                   23, 17, "ZIP"},
         SearchCase{"CurrentLineIsNotTested",
-                   std::vector<int>{KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_F4} +
+                   std::vector<int>{KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN, KC_DOWN,
+                                    KC_DOWN, KC_DOWN, KC_DOWN, KC_F4} +
                        typed("zip") + std::vector<int>{KC_ENTER},
                    40, 23, 17, "ZIP"},
         SearchCase{"ForwardWithoutMatchEndsOnLastLine",
-                   std::vector<int>{KC_F4} + typed("nothing") + std::vector<int>{KC_ENTER}, 100, 23, 77, "NOTHING"},
-        SearchCase{"EscStillSearches", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ESC}, 12, 11, 1,
-                   "ZIP"},
-        SearchCase{"BlanksOnlyFindTwentyBlanks", {KC_F4, KC_ENTER}, 60, 23, 37, "                    "},
-        SearchCase{"BackwardOnFirstLineStays", std::vector<int>{KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 1,
-                   0, 1, "ZIP"},
-        SearchCase{"BackwardFromFarDown",
-                   std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 40, 0,
-                   40, "ZIP"},
-        SearchCase{"BackwardWithoutMatchEndsOnFirstLine",
-                   std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("nothing") + std::vector<int>{KC_ENTER}, 1, 0, 1,
+                   std::vector<int>{KC_F4} + typed("nothing") + std::vector<int>{KC_ENTER}, 100, 23, 77,
                    "NOTHING"},
+        SearchCase{"EscStillSearches", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ESC}, 12,
+                   11, 1, "ZIP"},
+        SearchCase{"BlanksOnlyFindTwentyBlanks", {KC_F4, KC_ENTER}, 60, 23, 37, "                    "},
+        SearchCase{"BackwardOnFirstLineStays",
+                   std::vector<int>{KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 1, 0, 1, "ZIP"},
+        SearchCase{
+            "BackwardFromFarDown",
+            std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER},
+            40, 0, 40, "ZIP"},
+        SearchCase{"BackwardWithoutMatchEndsOnFirstLine",
+                   std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("nothing") +
+                       std::vector<int>{KC_ENTER},
+                   1, 0, 1, "NOTHING"},
         SearchCase{"BackwardWithinThePage",
-                   std::vector<int>{KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1, "ZIP"}),
-    [](const ::testing::TestParamInfo<SearchCase>& param_info) { return std::string(param_info.param.name); });
+                   std::vector<int>{KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1,
+                   "ZIP"}),
+    [](const ::testing::TestParamInfo<SearchCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 std::string cells(const Snapshot& s, int row, int col, size_t length) {
     return std::string(s.chars.begin() + row * 80 + col, s.chars.begin() + row * 80 + col + length);
@@ -301,7 +313,8 @@ std::string cells(const Snapshot& s, int row, int col, size_t length) {
 // The search window: screen rows 10 to 12 from column 10, the prompt on its
 // only interior row and the 20-character field right after it.
 TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
-    const std::vector<int> keys = std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F3, KC_ENTER};
+    const std::vector<int> keys =
+        std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F3, KC_ENTER};
     ASSERT_EQ(run(write_list(archive_lines(30)), keys), 1);
     const std::vector<Snapshot>& at = snapshots();
     ASSERT_EQ(at.size(), 8u);
@@ -315,7 +328,9 @@ TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
 }
 
 TEST_F(ListMuleRun, BackwardOnTheFirstLineLeavesTheScreenAsItWas) {
-    ASSERT_EQ(run(write_list(archive_lines(30)), std::vector<int>{KC_F3} + typed("arc") + std::vector<int>{KC_ENTER}), 1);
+    ASSERT_EQ(run(write_list(archive_lines(30)),
+                  std::vector<int>{KC_F3} + typed("arc") + std::vector<int>{KC_ENTER}),
+              1);
     const Snapshot& before = snapshots().front();
     EXPECT_EQ(last().chars, before.chars);
     EXPECT_EQ(last().attrs, before.attrs);

@@ -109,8 +109,7 @@ TEST_F(SettingsFormTest, ElevenFieldsInReadingOrderWithTheirLabelsAndPictures) {
             EXPECT_EQ(static_cast<int16_t>(e.member_size - 1), f->display_width)
                 << "the padded defaults fill their fields";
             EXPECT_EQ(label, screen_text(e.row, 2, std::strlen(label)));
-            EXPECT_EQ(std::string(bound),
-                      screen_text(f->row, f->col, e.member_size - 1));
+            EXPECT_EQ(std::string(bound), screen_text(f->row, f->col, e.member_size - 1));
         }
     }
 }

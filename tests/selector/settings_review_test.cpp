@@ -12,7 +12,6 @@
 
 namespace {
 
-
 std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -58,7 +57,8 @@ protected:
     std::vector<int> mark_first_and_third() { return {KC_INS, KC_DOWN, KC_DOWN, KC_INS}; }
     std::string three_files() { return write_list({numbered_line(1), numbered_line(2), numbered_line(3)}); }
 
-    int run_with(const std::vector<std::string>& extra, const std::string& path, const std::vector<int>& keys) {
+    int run_with(const std::vector<std::string>& extra, const std::string& path,
+                 const std::vector<int>& keys) {
         for (int key : keys) memory_feed_key(key);
         std::vector<std::string> args = {"listmule", path};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -90,13 +90,15 @@ class FormEnds : public Review, public ::testing::WithParamInterface<FormCase> {
 
 TEST_P(FormEnds, WritesTheScriptFromTheValuesAsEdited) {
     const FormCase& c = GetParam();
-    ASSERT_EQ(run(three_files(), mark_first_and_third() + std::vector<int>{KC_ENTER} + c.form_keys), 0) << out_;
+    ASSERT_EQ(run(three_files(), mark_first_and_third() + std::vector<int>{KC_ENTER} + c.form_keys), 0)
+        << out_;
     std::vector<std::string> expected_files = {"files.lst", c.script_file};
     if (c.list_file) expected_files.push_back("listmule.lst");
     std::sort(expected_files.begin(), expected_files.end());
     EXPECT_EQ(files(), expected_files);
     const std::string script = in_dir(c.script_file);
-    for (const std::string& text : c.in_script) EXPECT_NE(script.find(text), std::string::npos) << text << "\n" << script;
+    for (const std::string& text : c.in_script)
+        EXPECT_NE(script.find(text), std::string::npos) << text << "\n" << script;
     for (const std::string& text : c.not_in_script) EXPECT_EQ(script.find(text), std::string::npos) << text;
     if (c.list_file) {
         EXPECT_EQ(in_dir("listmule.lst"), numbered_line(1) + "\r\n" + numbered_line(3) + "\r\n");
@@ -113,38 +115,74 @@ TEST_P(FormEnds, WritesTheScriptFromTheValuesAsEdited) {
     }
 }
 
-const char* const DEFAULT_SUMMARY = "Wrote 2 download blocks into listmule.scr and appended 2 lines to listmule.lst.";
+const char* const DEFAULT_SUMMARY =
+    "Wrote 2 download blocks into listmule.scr and appended 2 lines to listmule.lst.";
 
 const std::vector<std::string> DEFAULT_BLOCKS = {
     "\r\n;***** QModem Script file produced by LISTMULE\r\n\r\n; ***Code for Downloading F0001.ZIP ***",
-    "SEND \"D F0001.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O \\DOWNLOAD\\F0001.ZIP\r\n\r\nNEXT1:",
-    "SEND \"D F0003.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O \\DOWNLOAD\\F0003.ZIP\r\n\r\nNEXT2:",
+    "SEND \"D F0001.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O "
+    "\\DOWNLOAD\\F0001.ZIP\r\n\r\nNEXT1:",
+    "SEND \"D F0003.ZIP O^M\"\r\nWAITFOR \"Aborts Transfer\"\r\nDOWNLOAD O "
+    "\\DOWNLOAD\\F0003.ZIP\r\n\r\nNEXT2:",
     "\r\n\r\nSEND \"^M\"\r\nBEEP 400",
 };
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FormEnds,
     ::testing::Values(
-        FormCase{"CtrlEnterAcceptsTheDefaults", {KC_CTRL_ENTER}, "listmule.scr", DEFAULT_BLOCKS,
-                 {"F0002", "DIAL", "UPLOAD"}, true, DEFAULT_SUMMARY},
-        // The popup opens on the stored protocol, so Enter there keeps it.
-        FormCase{"EnterThroughEveryField", times(KC_ENTER, 11),
-                 "listmule.scr", DEFAULT_BLOCKS, {"F0002"}, true, DEFAULT_SUMMARY},
-        FormCase{"DirectionU", typed("U") + std::vector<int>{KC_CTRL_ENTER}, "listmule.scr",
-                 {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"",
-                  "SEND \"File number 1^M\"", "UPLOAD O \\UPLOAD\\F0001.ZIP\r\n", "UPLOAD O \\UPLOAD\\F0003.ZIP\r\n"},
-                 {"Downloading"}, true, "Wrote 2 upload blocks into listmule.scr and appended 2 lines to listmule.lst."},
-        FormCase{"OtherScriptName", std::vector<int>{KC_ENTER} + typed("other.scr") + times(KC_DEL, 3) + std::vector<int>{KC_CTRL_ENTER},
-                 "OTHER.SCR", DEFAULT_BLOCKS, {}, true,
-                 "Wrote 2 download blocks into OTHER.SCR and appended 2 lines to listmule.lst."},
-        FormCase{"ProtocolPickedInThePopup", times(KC_ENTER, 4) + times(KC_PGDN, 4) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
-                 "listmule.scr", {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"}, {" O^M"}, true,
+        FormCase{"CtrlEnterAcceptsTheDefaults",
+                 {KC_CTRL_ENTER},
+                 "listmule.scr",
+                 DEFAULT_BLOCKS,
+                 {"F0002", "DIAL", "UPLOAD"},
+                 true,
                  DEFAULT_SUMMARY},
-        FormCase{"NoListFile", std::vector<int>{KC_ENTER, KC_ENTER} + typed("n") + std::vector<int>{KC_CTRL_ENTER},
-                 "listmule.scr", DEFAULT_BLOCKS, {}, false, "Wrote 2 download blocks into listmule.scr."},
-        FormCase{"AutomaticStartWithoutOptions", times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
-                                                     std::vector<int>{KC_CTRL_ENTER},
-                 "listmule.scr", {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"}, {"WAITUNTIL", "DIAL"}, true,
+        // The popup opens on the stored protocol, so Enter there keeps it.
+        FormCase{"EnterThroughEveryField",
+                 times(KC_ENTER, 11),
+                 "listmule.scr",
+                 DEFAULT_BLOCKS,
+                 {"F0002"},
+                 true,
+                 DEFAULT_SUMMARY},
+        FormCase{
+            "DirectionU",
+            typed("U") + std::vector<int>{KC_CTRL_ENTER},
+            "listmule.scr",
+            {"; *** Code for Uploading F0001.ZIP ***", "SEND \"U F0001.ZIP O^M\"", "SEND \"File number 1^M\"",
+             "UPLOAD O \\UPLOAD\\F0001.ZIP\r\n", "UPLOAD O \\UPLOAD\\F0003.ZIP\r\n"},
+            {"Downloading"},
+            true,
+            "Wrote 2 upload blocks into listmule.scr and appended 2 lines to listmule.lst."},
+        FormCase{"OtherScriptName",
+                 std::vector<int>{KC_ENTER} + typed("other.scr") + times(KC_DEL, 3) +
+                     std::vector<int>{KC_CTRL_ENTER},
+                 "OTHER.SCR",
+                 DEFAULT_BLOCKS,
+                 {},
+                 true,
+                 "Wrote 2 download blocks into OTHER.SCR and appended 2 lines to listmule.lst."},
+        FormCase{"ProtocolPickedInThePopup",
+                 times(KC_ENTER, 4) + times(KC_PGDN, 4) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER},
+                 "listmule.scr",
+                 {"SEND \"D F0001.ZIP Z^M\"", "DOWNLOAD Z \\DOWNLOAD\\F0001.ZIP"},
+                 {" O^M"},
+                 true,
+                 DEFAULT_SUMMARY},
+        FormCase{"NoListFile",
+                 std::vector<int>{KC_ENTER, KC_ENTER} + typed("n") + std::vector<int>{KC_CTRL_ENTER},
+                 "listmule.scr",
+                 DEFAULT_BLOCKS,
+                 {},
+                 false,
+                 "Wrote 2 download blocks into listmule.scr."},
+        FormCase{"AutomaticStartWithoutOptions",
+                 times(KC_ENTER, 4) + std::vector<int>{KC_DOWN, KC_ENTER, KC_ENTER} + typed("a") +
+                     std::vector<int>{KC_CTRL_ENTER},
+                 "listmule.scr",
+                 {"LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n; ***Code"},
+                 {"WAITUNTIL", "DIAL"},
+                 true,
                  DEFAULT_SUMMARY}),
     [](const ::testing::TestParamInfo<FormCase>& param_info) { return std::string(param_info.param.name); });
 
@@ -161,7 +199,8 @@ TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
 
 // The form window's interior starts at screen row 1, column 1.
 std::string form_text(const Snapshot& s, int row, int col, size_t length) {
-    return std::string(s.chars.begin() + (row + 1) * 80 + col + 1, s.chars.begin() + (row + 1) * 80 + col + 1 + length);
+    return std::string(s.chars.begin() + (row + 1) * 80 + col + 1,
+                       s.chars.begin() + (row + 1) * 80 + col + 1 + length);
 }
 
 TEST_F(Review, FormShowsTheDefaultsWithoutASettingsFile) {
@@ -200,8 +239,8 @@ TEST_F(Review, EditsAreForThisRunOnlyAndTheSettingsFileStaysAsItWas) {
     const std::string stored = in_dir("LISTMULE.CNF");
 
     // Typing past the end of the six-wide name field is refused.
-    const std::vector<int> keys = std::vector<int>{KC_INS, KC_ENTER, KC_ENTER} + typed("ab.scrxy") +
-                                  std::vector<int>{KC_CTRL_ENTER};
+    const std::vector<int> keys =
+        std::vector<int>{KC_INS, KC_ENTER, KC_ENTER} + typed("ab.scrxy") + std::vector<int>{KC_CTRL_ENTER};
     ASSERT_EQ(run(three_files(), keys), 0) << out_;
     const Snapshot& form = snapshots()[2];
     EXPECT_EQ(form_text(form, 3, 36, 7), "MY.SCR ");
@@ -238,11 +277,12 @@ TEST_F(Review, FormRefusesValuesThatCannotStandInTheScript) {
     set_name(record.download_dir, "\\MY DL");
     ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
     const std::vector<int> keys = mark_first_and_third() + std::vector<int>{KC_ENTER, 'U', KC_CTRL_ENTER} +
-                                  times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER} + typed("\\MYDL") +
-                                  std::vector<int>{KC_DEL, KC_CTRL_ENTER};
+                                  times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER} +
+                                  typed("\\MYDL") + std::vector<int>{KC_DEL, KC_CTRL_ENTER};
     ASSERT_EQ(run(three_files(), keys), 0) << out_;
     const std::string protocol_message = "Protocol: one letter or digit, from the list";
-    const std::string directory_message = "Directory: no blanks, control characters, \", ; or , and no bytes above 127";
+    const std::string directory_message =
+        "Directory: no blanks, control characters, \", ; or , and no bytes above 127";
     EXPECT_EQ(form_text(snapshots()[7], 22, 2, protocol_message.size()), protocol_message);
     EXPECT_EQ(snapshots()[7].bells, snapshots()[6].bells + 1);
     EXPECT_EQ(form_text(snapshots()[17], 22, 2, directory_message.size()), directory_message);
@@ -251,7 +291,8 @@ TEST_F(Review, FormRefusesValuesThatCannotStandInTheScript) {
     const std::string script = in_dir("listmule.scr");
     EXPECT_NE(script.find("SEND \"U F0001.ZIP Z^M\""), std::string::npos) << script;
     EXPECT_NE(script.find("UPLOAD Z \\UPLOAD\\F0003.ZIP\r\n"), std::string::npos) << script;
-    EXPECT_EQ(files(), (std::vector<std::string>{"LISTMULE.CNF", "files.lst", "listmule.lst", "listmule.scr"}));
+    EXPECT_EQ(files(),
+              (std::vector<std::string>{"LISTMULE.CNF", "files.lst", "listmule.lst", "listmule.scr"}));
 }
 
 TEST_F(Review, EscStillLeavesARefusingForm) {
@@ -275,11 +316,13 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         std::string block;
     } cases[] = {
         {{}, "LISTMULE\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
-        {{"--dial", "12", "--at", "21:30:05"}, "LISTMULE\r\n\r\nWAITUNTIL 21:30:05\r\nDIAL \"12\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
+        {{"--dial", "12", "--at", "21:30:05"},
+         "LISTMULE\r\n\r\nWAITUNTIL 21:30:05\r\nDIAL \"12\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--at", "23:59:59", "--dial", "The Board $1"},
          "LISTMULE\r\n\r\nWAITUNTIL 23:59:59\r\nDIAL \"The Board $$1\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
         {{"--at", "00:00:00", "--dial", "7"}, "LISTMULE\r\nDIAL \"7\"\r\nSCRIPT QM_PCB.SCR\r\n\r\n"},
-        {{"--at", "08:00:00", "--at", "09:15:00"}, "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nSCRIPT QM_PCB.SCR\r\n"},
+        {{"--at", "08:00:00", "--at", "09:15:00"},
+         "LISTMULE\r\n\r\nWAITUNTIL 09:15:00\r\nSCRIPT QM_PCB.SCR\r\n"},
     };
     ASSERT_EQ(write_settings(automatic_start(), "LISTMULE.CNF"), 0);
     const std::string list = three_files();
@@ -291,12 +334,15 @@ TEST_F(Review, DialEntryAndStartTimeComeFromTheCommandLine) {
         EXPECT_EQ(script.find("WAITUNTIL"), script.rfind("WAITUNTIL"));
         // Said on the plain console when the script has no DIAL line.
         const bool dials = script.find("DIAL") != std::string::npos;
-        EXPECT_EQ(out_.find("The script will not dial: run LISTMULE with --dial ENTRY") != std::string::npos, !dials) << out_;
+        EXPECT_EQ(out_.find("The script will not dial: run LISTMULE with --dial ENTRY") != std::string::npos,
+                  !dials)
+            << out_;
     }
 }
 
 TEST_F(Review, ManualStartIgnoresTheDialEntry) {
-    ASSERT_EQ(run_with({"--dial", "12", "--at", "21:30:05"}, three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0);
+    ASSERT_EQ(
+        run_with({"--dial", "12", "--at", "21:30:05"}, three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0);
     const std::string script = in_dir("listmule.scr");
     EXPECT_EQ(script.find("DIAL"), std::string::npos);
     EXPECT_EQ(script.find("WAITUNTIL"), std::string::npos);

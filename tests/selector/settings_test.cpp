@@ -8,23 +8,18 @@
 
 namespace {
 
-std::string padded(const std::string &text, std::size_t size)
-{
+std::string padded(const std::string& text, std::size_t size) {
     std::string field = text;
     field.resize(size - 1, ' ');
     return field + '\0';
 }
 
-std::string answer(const char *letter)
-{
-    return std::string(letter) + '\0';
-}
+std::string answer(const char* letter) { return std::string(letter) + '\0'; }
 
 // The record as the file lays it out, built independently of the code under test.
-std::string image_of(const SettingsRecord &r)
-{
+std::string image_of(const SettingsRecord& r) {
     std::string image;
-    auto add = [&image](const char *bytes, std::size_t size) { image.append(bytes, size); };
+    auto add = [&image](const char* bytes, std::size_t size) { image.append(bytes, size); };
     add(r.direction, 2);
     add(r.script_name, 40);
     add(r.make_list, 2);
@@ -39,20 +34,17 @@ std::string image_of(const SettingsRecord &r)
     return image;
 }
 
-const std::string muleset_image = answer("D") + padded("LISTMULE.SCR", 40) + answer("Y") +
-                                  padded("LISTMULE.LST", 40) + answer("N") + answer("O") +
-                                  padded("\\UPLOAD", 40) + padded("\\DOWNLOAD", 40) + answer("M") +
-                                  answer("W") + answer("N");
+const std::string muleset_image =
+    answer("D") + padded("LISTMULE.SCR", 40) + answer("Y") + padded("LISTMULE.LST", 40) + answer("N") +
+    answer("O") + padded("\\UPLOAD", 40) + padded("\\DOWNLOAD", 40) + answer("M") + answer("W") + answer("N");
 
-const std::string listmule_image = answer("D") + padded("listmule.scr", 40) + answer("Y") +
-                                   padded("listmule.lst", 40) + answer("N") + answer("O") +
-                                   padded("\\UPLOAD", 40) + padded("\\DOWNLOAD", 40) + answer("M") +
-                                   answer("W") + answer("N");
+const std::string listmule_image =
+    answer("D") + padded("listmule.scr", 40) + answer("Y") + padded("listmule.lst", 40) + answer("N") +
+    answer("O") + padded("\\UPLOAD", 40) + padded("\\DOWNLOAD", 40) + answer("M") + answer("W") + answer("N");
 
-std::size_t entries_in(const std::string &dir)
-{
+std::size_t entries_in(const std::string& dir) {
     std::size_t count = 0;
-    for (const auto &entry : std::filesystem::directory_iterator(dir)) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         (void)entry;
         ++count;
     }
@@ -61,8 +53,7 @@ std::size_t entries_in(const std::string &dir)
 
 }  // namespace
 
-TEST(SettingsDefaults, MulesetDefaultsWriteTheExact174ByteImage)
-{
+TEST(SettingsDefaults, MulesetDefaultsWriteTheExact174ByteImage) {
     InScratchDir scratch;
     ASSERT_EQ(muleset_image.size(), SETTINGS_FILE_SIZE);
     ASSERT_EQ(write_settings(muleset_defaults), 0);
@@ -71,25 +62,22 @@ TEST(SettingsDefaults, MulesetDefaultsWriteTheExact174ByteImage)
     EXPECT_EQ(written.substr(2, 40), std::string("LISTMULE.SCR") + std::string(27, ' ') + '\0');
 }
 
-TEST(SettingsDefaults, ListmuleDefaultsUseLowerCaseFileNames)
-{
+TEST(SettingsDefaults, ListmuleDefaultsUseLowerCaseFileNames) {
     EXPECT_EQ(image_of(listmule_defaults), listmule_image);
 }
 
-TEST(SettingsDefaults, ProtocolChoicesPairHeaderAndTenCodes)
-{
+TEST(SettingsDefaults, ProtocolChoicesPairHeaderAndTenCodes) {
     EXPECT_STREQ(protocol_choices[0], "10 10 10 Use <PGUP> and <PGDN> to select");
     EXPECT_STREQ(protocol_choices[1], "");
     std::string codes;
     int i = 2;
-    for (; protocol_choices[i] != nullptr; i += 2)
-        codes += protocol_choices[i + 1];
+    for (; protocol_choices[i] != nullptr; i += 2) codes += protocol_choices[i + 1];
     EXPECT_EQ(codes, "AXCROFBYZK");
     EXPECT_STREQ(protocol_choices[12], "1K-Xmodem G (PCBoard Ymodem-G)");
 }
 
 struct ReadCase {
-    const char *what;
+    const char* what;
     bool file_present;
     std::string file;
     std::string expected;
@@ -97,43 +85,36 @@ struct ReadCase {
 
 class ReadSettings : public testing::TestWithParam<ReadCase> {};
 
-TEST_P(ReadSettings, OverwritesTheDefaultsAsFarAsTheFileReaches)
-{
+TEST_P(ReadSettings, OverwritesTheDefaultsAsFarAsTheFileReaches) {
     InScratchDir scratch;
-    if (GetParam().file_present)
-        write_file("listmule.cnf", GetParam().file);
+    if (GetParam().file_present) write_file("listmule.cnf", GetParam().file);
     SettingsRecord record = listmule_defaults;
     read_settings(record);
     EXPECT_EQ(image_of(record), GetParam().expected);
 }
 
-std::string replaced(std::string text, std::size_t offset, const std::string &with)
-{
+std::string replaced(std::string text, std::size_t offset, const std::string& with) {
     return text.replace(offset, with.size(), with);
 }
 
-std::string without_nuls()
-{
+std::string without_nuls() {
     std::string image;
-    for (std::size_t size : {2, 40, 2, 40, 2, 2, 40, 40, 2, 2, 2})
-        image += std::string(size - 1, 'x') + '\0';
+    for (std::size_t size : {2, 40, 2, 40, 2, 2, 40, 40, 2, 2, 2}) image += std::string(size - 1, 'x') + '\0';
     return image;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadSettings,
-    testing::Values(
-        ReadCase{"missing", false, "", listmule_image},
-        ReadCase{"empty", true, "", listmule_image},
-        ReadCase{"ten_bytes", true, std::string("U\0ABCDEFGH", 10),
-                 replaced(listmule_image, 0, std::string("U\0ABCDEFGH", 10))},
-        ReadCase{"full", true, muleset_image, muleset_image},
-        ReadCase{"longer", true, muleset_image + std::string(126, 'Z'), muleset_image},
-        ReadCase{"without_terminators", true, std::string(174, 'x'), without_nuls()}),
-    [](const testing::TestParamInfo<ReadCase> &param_info) { return std::string(param_info.param.what); });
+    testing::Values(ReadCase{"missing", false, "", listmule_image},
+                    ReadCase{"empty", true, "", listmule_image},
+                    ReadCase{"ten_bytes", true, std::string("U\0ABCDEFGH", 10),
+                             replaced(listmule_image, 0, std::string("U\0ABCDEFGH", 10))},
+                    ReadCase{"full", true, muleset_image, muleset_image},
+                    ReadCase{"longer", true, muleset_image + std::string(126, 'Z'), muleset_image},
+                    ReadCase{"without_terminators", true, std::string(174, 'x'), without_nuls()}),
+    [](const testing::TestParamInfo<ReadCase>& param_info) { return std::string(param_info.param.what); });
 
-TEST(ReadSettings, DirectoryInPlaceOfTheFileKeepsTheDefaults)
-{
+TEST(ReadSettings, DirectoryInPlaceOfTheFileKeepsTheDefaults) {
     InScratchDir scratch;
     std::filesystem::create_directory("listmule.cnf");
     SettingsRecord record = listmule_defaults;
@@ -141,8 +122,7 @@ TEST(ReadSettings, DirectoryInPlaceOfTheFileKeepsTheDefaults)
     EXPECT_EQ(image_of(record), listmule_image);
 }
 
-TEST(SettingsFileName, IsTheSameFileWhateverTheCase)
-{
+TEST(SettingsFileName, IsTheSameFileWhateverTheCase) {
     InScratchDir scratch;
     SettingsRecord edited = muleset_defaults;
     std::strcpy(edited.protocol, "Z");
@@ -159,8 +139,7 @@ TEST(SettingsFileName, IsTheSameFileWhateverTheCase)
     EXPECT_EQ(entries_in("."), 1u);
 }
 
-TEST(SettingsFileName, ExactSpellingWinsOverOtherCases)
-{
+TEST(SettingsFileName, ExactSpellingWinsOverOtherCases) {
     InScratchDir scratch;
     write_file("LISTMULE.CNF", std::string("U", 2));
     write_file("listmule.cnf", std::string("D", 2));
@@ -170,8 +149,7 @@ TEST(SettingsFileName, ExactSpellingWinsOverOtherCases)
     EXPECT_STREQ(record.direction, "D");
 }
 
-TEST(WriteSettings, RoundTripsEveryByte)
-{
+TEST(WriteSettings, RoundTripsEveryByte) {
     InScratchDir scratch;
     SettingsRecord record = muleset_defaults;
     std::memset(record.upload_dir, '\xff', sizeof record.upload_dir);
@@ -184,8 +162,7 @@ TEST(WriteSettings, RoundTripsEveryByte)
     EXPECT_EQ(image_of(back), expected);
 }
 
-TEST(WriteSettings, TargetThatCannotBeCreatedFailsWithMinusOne)
-{
+TEST(WriteSettings, TargetThatCannotBeCreatedFailsWithMinusOne) {
     InScratchDir scratch;
     write_file("plain", "x");
     std::filesystem::create_directory("LISTMULE.CNF");
@@ -194,13 +171,9 @@ TEST(WriteSettings, TargetThatCannotBeCreatedFailsWithMinusOne)
     EXPECT_EQ(write_settings(muleset_defaults, "missing/LISTMULE.CNF"), -1);
 }
 
-TEST(WriteSettings, FullDeviceIsAWriteError)
-{
-    EXPECT_EQ(write_settings(muleset_defaults, "/dev/full"), -2);
-}
+TEST(WriteSettings, FullDeviceIsAWriteError) { EXPECT_EQ(write_settings(muleset_defaults, "/dev/full"), -2); }
 
-TEST(WriteSettings, FailedWriteLeavesTheOldFileAndNoTemporary)
-{
+TEST(WriteSettings, FailedWriteLeavesTheOldFileAndNoTemporary) {
     InScratchDir scratch;
     write_file("LISTMULE.CNF", "old settings");
     {
@@ -211,8 +184,7 @@ TEST(WriteSettings, FailedWriteLeavesTheOldFileAndNoTemporary)
     EXPECT_EQ(entries_in("."), 1u);
 }
 
-TEST(WriteSettings, ReplacesTheFileALinkNamesAndKeepsTheLink)
-{
+TEST(WriteSettings, ReplacesTheFileALinkNamesAndKeepsTheLink) {
     InScratchDir scratch;
     mkdir("kept", 0755);
     write_file("kept/settings.bin", "old");
@@ -226,8 +198,7 @@ TEST(WriteSettings, ReplacesTheFileALinkNamesAndKeepsTheLink)
     EXPECT_EQ(entries_in("kept"), 1u);
 }
 
-TEST(WriteSettings, ReplacementKeepsThePermissionsOfTheOldFile)
-{
+TEST(WriteSettings, ReplacementKeepsThePermissionsOfTheOldFile) {
     InScratchDir scratch;
     write_file("LISTMULE.CNF", "old");
     chmod("LISTMULE.CNF", 0640);

@@ -4,7 +4,6 @@
 
 namespace {
 
-
 // A list line with `size` at the size column; without a size, a line too
 // short to have one.
 std::string sized_line(const std::string& name, const std::string& size) {
@@ -83,13 +82,22 @@ INSTANTIATE_TEST_SUITE_P(
     Totals, Statistics,
     ::testing::Values(
         StatisticsCase{"NothingMarked", {}, "0", "0", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-        StatisticsCase{"HundredMinutesAt1200", {"702000"}, "702000", "1", {{100, 0}, {50, 25}, {12, 15}, {11, 8}}},
-        StatisticsCase{"SumOfSeveral", {"350000", "2000", "350000"}, "702000", "3",
+        StatisticsCase{
+            "HundredMinutesAt1200", {"702000"}, "702000", "1", {{100, 0}, {50, 25}, {12, 15}, {11, 8}}},
+        StatisticsCase{"SumOfSeveral",
+                       {"350000", "2000", "350000"},
+                       "702000",
+                       "3",
                        {{100, 0}, {50, 25}, {12, 15}, {11, 8}}},
         StatisticsCase{"ShortLineCountsNoBytes", {""}, "0", "1", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
         // More minutes than 16 bits hold: they wrap, the seconds do not.
-        StatisticsCase{"MinutesInSixteenBits", {"1000000000", "1000000000"}, "2000000000", "2",
+        StatisticsCase{"MinutesInSixteenBits",
+                       {"1000000000", "1000000000"},
+                       "2000000000",
+                       "2",
                        {{22756, 17}, {12606, 9}, {-30596, 36}, {31746, 1}}}),
-    [](const ::testing::TestParamInfo<StatisticsCase>& param_info) { return std::string(param_info.param.name); });
+    [](const ::testing::TestParamInfo<StatisticsCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace

@@ -30,20 +30,20 @@ TEST_P(CompleteName, BothNamesGetTheirDefaultOrExtension) {
 const std::string NAME_35(35, 'N');
 const std::string NAME_36(36, 'N');
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, CompleteName,
-    ::testing::Values(
-        NameCase{padded(""), "LISTMULE.SCR", "LISTMULE.LST"},
-        NameCase{"", "LISTMULE.SCR", "LISTMULE.LST"},
-        NameCase{padded("MYFILE"), "MYFILE.SCR", "MYFILE.LST"},
-        NameCase{"MYFILE", "MYFILE.SCR", "MYFILE.LST"},
-        NameCase{padded("MY FILE"), "MY FILE.SCR", "MY FILE.LST"},
-        NameCase{padded("  LEAD"), "  LEAD.SCR", "  LEAD.LST"},
-        NameCase{padded("GET.TXT"), padded("GET.TXT"), padded("GET.TXT")},
-        NameCase{padded("..\\SCRIPTS\\GET"), padded("..\\SCRIPTS\\GET"), padded("..\\SCRIPTS\\GET")},
-        NameCase{padded(NAME_35), NAME_35 + ".SCR", NAME_35 + ".LST"},
-        NameCase{padded(NAME_36), padded(NAME_36), padded(NAME_36)},
-        NameCase{std::string(39, 'N'), std::string(39, 'N'), std::string(39, 'N')}));
+INSTANTIATE_TEST_SUITE_P(Names, CompleteName,
+                         ::testing::Values(NameCase{padded(""), "LISTMULE.SCR", "LISTMULE.LST"},
+                                           NameCase{"", "LISTMULE.SCR", "LISTMULE.LST"},
+                                           NameCase{padded("MYFILE"), "MYFILE.SCR", "MYFILE.LST"},
+                                           NameCase{"MYFILE", "MYFILE.SCR", "MYFILE.LST"},
+                                           NameCase{padded("MY FILE"), "MY FILE.SCR", "MY FILE.LST"},
+                                           NameCase{padded("  LEAD"), "  LEAD.SCR", "  LEAD.LST"},
+                                           NameCase{padded("GET.TXT"), padded("GET.TXT"), padded("GET.TXT")},
+                                           NameCase{padded("..\\SCRIPTS\\GET"), padded("..\\SCRIPTS\\GET"),
+                                                    padded("..\\SCRIPTS\\GET")},
+                                           NameCase{padded(NAME_35), NAME_35 + ".SCR", NAME_35 + ".LST"},
+                                           NameCase{padded(NAME_36), padded(NAME_36), padded(NAME_36)},
+                                           NameCase{std::string(39, 'N'), std::string(39, 'N'),
+                                                    std::string(39, 'N')}));
 
 TEST(CompleteSettings, ProtocolBlankOrEmptyBecomesYmodemBatch) {
     for (const char* protocol : {"", " ", "Z", "y"}) {

@@ -2,29 +2,28 @@
 // form it shows, the settings file it writes and how it ends.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <csignal>
 #include <string>
-#include <sys/resource.h>
 #include <vector>
 
 #include "forms/forms.h"
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "screen/screen.h"
-#include "setup/setup.h"
 #include "settings_file_image.h"
+#include "setup/setup.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/test_name.h"
 
 namespace {
 
-
 // Offsets and sizes of the fields in the file.
 struct Place {
     std::size_t offset, size;
 };
-constexpr Place DIRECTION{0, 2}, SCRIPT_NAME{2, 40}, LIST_NAME{44, 40}, PROTOCOL{86, 2},
-    UPLOAD_DIR{88, 40}, DOWNLOAD_DIR{128, 40};
+constexpr Place DIRECTION{0, 2}, SCRIPT_NAME{2, 40}, LIST_NAME{44, 40}, PROTOCOL{86, 2}, UPLOAD_DIR{88, 40},
+    DOWNLOAD_DIR{128, 40};
 
 std::string field_of(const std::string& file, Place place) {
     return file.size() >= place.offset + place.size ? file.substr(place.offset, place.size) : "";
@@ -87,8 +86,14 @@ protected:
 private:
     static int16_t look_at_screen(int16_t key) {
         const WindowRecord& w = window_table[current_window];
-        ScreenAtKey s{{}, {}, move_key, key_list_next, key_list_prev, pick_accept_ends_form,
-                      w.text_attr, w.inactive_field_attr};
+        ScreenAtKey s{{},
+                      {},
+                      move_key,
+                      key_list_next,
+                      key_list_prev,
+                      pick_accept_ends_form,
+                      w.text_attr,
+                      w.inactive_field_attr};
         for (int row = 0; row < 25; ++row) {
             for (int col = 0; col < 80; ++col) {
                 s.chars.push_back(memory_char_at(row, col));
@@ -109,7 +114,8 @@ TEST_F(MulesetRun, AcceptedUnchangedWritesTheDefaultsByteForByte) {
 }
 
 TEST_F(MulesetRun, EnterThroughEveryFieldAlsoAccepts) {
-    EXPECT_EQ(0, run(std::vector<int>(4, KC_ENTER) + std::vector<int>{KC_DOWN} + std::vector<int>(6, KC_ENTER)));
+    EXPECT_EQ(0,
+              run(std::vector<int>(4, KC_ENTER) + std::vector<int>{KC_DOWN} + std::vector<int>(6, KC_ENTER)));
     EXPECT_EQ(DEFAULT_FILE, settings_file()) << "Down leaves the popup without a pick";
 }
 
@@ -161,14 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, MulesetEdit,
     ::testing::Values(
         EditCase{"letter in capitals", {'u'}, DIRECTION, answer("U")},
-        EditCase{"name without dot", TO_SCRIPT + typed("myfile") + std::vector<int>(6, KC_DEL),
-                 SCRIPT_NAME, std::string("MYFILE.SCR") + '\0'},
-        EditCase{"blank name", TO_SCRIPT + blank_field(), SCRIPT_NAME,
-                 std::string("LISTMULE.SCR") + '\0'},
+        EditCase{"name without dot", TO_SCRIPT + typed("myfile") + std::vector<int>(6, KC_DEL), SCRIPT_NAME,
+                 std::string("MYFILE.SCR") + '\0'},
+        EditCase{"blank name", TO_SCRIPT + blank_field(), SCRIPT_NAME, std::string("LISTMULE.SCR") + '\0'},
         EditCase{"list name without dot", TO_LIST + typed("picks") + blank_field(), LIST_NAME,
                  std::string("PICKS.LST") + '\0'},
-        EditCase{"blank list name", TO_LIST + blank_field(), LIST_NAME,
-                 std::string("LISTMULE.LST") + '\0'},
+        EditCase{"blank list name", TO_LIST + blank_field(), LIST_NAME, std::string("LISTMULE.LST") + '\0'},
         EditCase{"protocol picked", TO_PROTOCOL + std::vector<int>(9, KC_PGDN) + std::vector<int>{KC_ENTER},
                  PROTOCOL, answer("K")},
         EditCase{"blank download directory", TO_DOWNLOAD + blank_field(), DOWNLOAD_DIR,
@@ -181,11 +185,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 // LISTMULE could not put such a directory into a script line.
 TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
-    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{KC_DEL, KC_CTRL_ENTER} + blank_field() +
-                                  std::vector<int>{KC_CTRL_ENTER};
+    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{KC_DEL, KC_CTRL_ENTER} +
+                                  blank_field() + std::vector<int>{KC_CTRL_ENTER};
     EXPECT_EQ(0, run(keys));
     const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 8];
-    EXPECT_EQ(refused.text(23, 3, 74), "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
+    EXPECT_EQ(refused.text(23, 3, 74),
+              "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
     EXPECT_EQ(std::string("\\upload") + '\0', field_of(settings_file(), UPLOAD_DIR).substr(0, 8));
 }
 

@@ -11,7 +11,6 @@ inline std::string name_field(const std::string& text) {
 
 inline std::string answer(const char* letter) { return std::string(letter) + '\0'; }
 
-inline const std::string DEFAULT_FILE = answer("D") + name_field("LISTMULE.SCR") + answer("Y") +
-                                        name_field("LISTMULE.LST") + answer("N") + answer("O") +
-                                        name_field("\\UPLOAD") + name_field("\\DOWNLOAD") + answer("M") +
-                                        answer("W") + answer("N");
+inline const std::string DEFAULT_FILE =
+    answer("D") + name_field("LISTMULE.SCR") + answer("Y") + name_field("LISTMULE.LST") + answer("N") +
+    answer("O") + name_field("\\UPLOAD") + name_field("\\DOWNLOAD") + answer("M") + answer("W") + answer("N");
