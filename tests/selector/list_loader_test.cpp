@@ -17,25 +17,15 @@
 
 namespace {
 
-struct Node {
-    std::string text;
-    bool rest;
-    bool operator==(const Node& other) const { return text == other.text && rest == other.rest; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Node& node) {
-    return out << (node.rest ? "+" : "") << '"' << node.text << '"';
-}
-
 // The list by the rules alone: the file up to its first Ctrl-Z split at each
 // LF (a CR before it dropped), each line as the terminal showed it, and each
 // row cut into nodes of 79 characters for the first and 81 for the others.
-std::vector<Node> reference_nodes(const std::string& file) {
+std::vector<LoadedNode> reference_nodes(const std::string& file) {
     const std::string text = file.substr(0, file.find('\x1a'));
     const CaptureEncoding encoding = looks_like_utf8(std::string_view(text).substr(0, 1 << 16))
                                          ? CaptureEncoding::utf8
                                          : CaptureEncoding::cp437;
-    std::vector<Node> nodes;
+    std::vector<LoadedNode> nodes;
     std::size_t start = 0;
     for (bool last = false; !last;) {
         std::size_t end = text.find('\n', start);
@@ -63,44 +53,31 @@ std::vector<Node> reference_nodes(const std::string& file) {
     return nodes;
 }
 
-// The nodes loaded so far, after checking their links and marks.
-std::vector<Node> nodes_loaded() {
-    std::vector<Node> nodes;
-    const LineNode* prev = nullptr;
-    for (const LineNode* node = line_list_head; node != nullptr; node = node->next) {
-        EXPECT_EQ(node->prev, prev);
-        EXPECT_EQ(node->marked, 0);
-        nodes.push_back({node->text, node->rest_of_line});
-        prev = node;
-    }
-    return nodes;
-}
-
-std::vector<Node> loaded_at_once(const std::string& file) {
+std::vector<LoadedNode> loaded_at_once(const std::string& file) {
     load_file_list(stream_of(file));
-    std::vector<Node> nodes = nodes_loaded();
+    std::vector<LoadedNode> nodes = loaded_nodes();
     discard_line_list();
     return nodes;
 }
 
-void expect_prefix(const std::vector<Node>& part, const std::vector<Node>& whole) {
+void expect_prefix(const std::vector<LoadedNode>& part, const std::vector<LoadedNode>& whole) {
     ASSERT_LE(part.size(), whole.size());
     for (std::size_t i = 0; i < part.size(); ++i) ASSERT_EQ(part[i], whole[i]) << "node " << i;
 }
 
 // Loaded a chunk at a time: after every step the list is the start of the
 // whole one, with the same first node, and ends with the last line read.
-std::vector<Node> loaded_in_steps(const std::string& file, const std::vector<Node>& whole) {
+std::vector<LoadedNode> loaded_in_steps(const std::string& file, const std::vector<LoadedNode>& whole) {
     start_file_list(stream_of(file), console_out_of_memory_notice);
     const LineNode* first = line_list_head;
     std::size_t steps = 0;
     while (file_list_loading()) {
-        expect_prefix(nodes_loaded(), whole);
+        expect_prefix(loaded_nodes(), whole);
         EXPECT_EQ(line_list_head, first);
         load_more_lines();
         ++steps;
     }
-    std::vector<Node> nodes = nodes_loaded();
+    std::vector<LoadedNode> nodes = loaded_nodes();
     EXPECT_EQ(file_list_bytes_left(), 0);
     discard_line_list();
     // A line end starts a line; the last step may have had none left to read.
@@ -110,7 +87,7 @@ std::vector<Node> loaded_in_steps(const std::string& file, const std::vector<Nod
 }
 
 void expect_loads_as_the_reference(const std::string& file) {
-    const std::vector<Node> reference = reference_nodes(file);
+    const std::vector<LoadedNode> reference = reference_nodes(file);
     EXPECT_EQ(loaded_at_once(file), reference);
     EXPECT_EQ(loaded_in_steps(file, reference), reference);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,16 +17,35 @@ inline FILE* stream_of(const std::string& bytes) {
     return file;
 }
 
-// The loaded lines, after checking the links and marks of every node.
-inline std::vector<std::string> loaded_lines() {
-    std::vector<std::string> lines;
+// A node as the tests compare it: its text, and whether it goes on with the
+// line before ("+" when printed).
+struct LoadedNode {
+    std::string text;
+    bool rest;
+    bool operator==(const LoadedNode& other) const { return text == other.text && rest == other.rest; }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const LoadedNode& node) {
+    return out << (node.rest ? "+" : "") << '"' << node.text << '"';
+}
+
+// The nodes loaded so far, after checking their links and marks.
+inline std::vector<LoadedNode> loaded_nodes() {
+    std::vector<LoadedNode> nodes;
     const LineNode* prev = nullptr;
     for (const LineNode* node = line_list_head; node != nullptr; node = node->next) {
         EXPECT_EQ(node->prev, prev);
         EXPECT_EQ(node->marked, 0);
-        lines.push_back(node->text);
+        nodes.push_back({node->text, node->rest_of_line});
         prev = node;
     }
+    return nodes;
+}
+
+// The loaded lines' texts, after the same checks.
+inline std::vector<std::string> loaded_lines() {
+    std::vector<std::string> lines;
+    for (const LoadedNode& node : loaded_nodes()) lines.push_back(node.text);
     return lines;
 }
 

@@ -9,23 +9,6 @@
 
 namespace {
 
-struct Node {
-    std::string text;
-    bool rest;
-    bool operator==(const Node& other) const { return text == other.text && rest == other.rest; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Node& node) {
-    return out << (node.rest ? "+" : "") << '"' << node.text << '"';
-}
-
-std::vector<Node> loaded_nodes() {
-    std::vector<Node> nodes;
-    for (const LineNode* node = line_list_head; node != nullptr; node = node->next)
-        nodes.push_back({node->text, node->rest_of_line});
-    return nodes;
-}
-
 const std::string description(100, 'd');
 const std::string coloured_long_line = "\x1b[1;33mFOO.ZIP\x1b[0m  12  " + description;
 const std::string rendered_long_line = "FOO.ZIP  12  " + description;
@@ -34,7 +17,7 @@ TEST(OverLongLine, RestGoesOnInTheNextNodes) {
     const struct {
         const char* what;
         std::string file;
-        std::vector<Node> nodes;
+        std::vector<LoadedNode> nodes;
     } cases[] = {
         {"rendered",
          "A\r\n" + coloured_long_line + "\r\n   | more\r\n",
