@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
@@ -22,19 +23,19 @@ const SettingsRecord listmule_defaults = {
     "N",
 };
 
-const SettingsRecord muleset_defaults = {
-    "D",
-    "LISTMULE.SCR                           ",
-    "Y",
-    "LISTMULE.LST                           ",
-    "N",
-    "O",
-    "\\UPLOAD                                ",
-    "\\DOWNLOAD                              ",
-    "M",
-    "W",
-    "N",
-};
+namespace {
+
+// MULESET has always offered the two file names in capitals.
+SettingsRecord with_names_in_capitals(SettingsRecord record) {
+    for (char* name : {record.script_name, record.list_name})
+        for (; *name != '\0'; ++name)
+            *name = static_cast<char>(std::toupper(static_cast<unsigned char>(*name)));
+    return record;
+}
+
+}  // namespace
+
+const SettingsRecord muleset_defaults = with_names_in_capitals(listmule_defaults);
 
 const char* const protocol_choices[] = {
     "10 10 10 Use <PGUP> and <PGDN> to select",
