@@ -125,32 +125,30 @@ void roll_up(const Rect& r) {
     }
 }
 
+// A window comes in from its top row and goes from its bottom row.
+void flush_window(int16_t window, bool showing) {
+    if (showing)
+        flush_window_down(window);
+    else
+        flush_window_up(window);
+}
+
+void play_effect(int16_t window, bool showing) {
+    const WindowRecord* w = window_slot(window);
+    if (w == nullptr) return;
+    switch (w->flags & WF_EFFECT) {
+    case WF_EFFECT_EXPLODE: showing ? explode(outer_rect(*w)) : implode(outer_rect(*w)); break;
+    case WF_EFFECT_DIAGONAL:
+        diagonal_frames(*w, showing);
+        flush_window(window, showing);
+        break;
+    case WF_EFFECT_ROLL: showing ? roll_down(outer_rect(*w)) : roll_up(outer_rect(*w)); break;
+    default: flush_window(window, showing); break;
+    }
+}
+
 }  // namespace
 
-void show_with_effect(int16_t window) {
-    const WindowRecord* w = window_slot(window);
-    if (w == nullptr) return;
-    switch (w->flags & WF_EFFECT) {
-    case WF_EFFECT_EXPLODE: explode(outer_rect(*w)); break;
-    case WF_EFFECT_DIAGONAL:
-        diagonal_frames(*w, true);
-        flush_window_down(window);
-        break;
-    case WF_EFFECT_ROLL: roll_down(outer_rect(*w)); break;
-    default: flush_window_down(window); break;
-    }
-}
+void show_with_effect(int16_t window) { play_effect(window, true); }
 
-void hide_with_effect(int16_t window) {
-    const WindowRecord* w = window_slot(window);
-    if (w == nullptr) return;
-    switch (w->flags & WF_EFFECT) {
-    case WF_EFFECT_EXPLODE: implode(outer_rect(*w)); break;
-    case WF_EFFECT_DIAGONAL:
-        diagonal_frames(*w, false);
-        flush_window_up(window);
-        break;
-    case WF_EFFECT_ROLL: roll_up(outer_rect(*w)); break;
-    default: flush_window_up(window); break;
-    }
-}
+void hide_with_effect(int16_t window) { play_effect(window, false); }
