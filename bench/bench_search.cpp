@@ -126,7 +126,8 @@ int main(int argc, char** argv) {
                 LIST_LINES, RUNS);
     if (grep.empty()) std::printf("grep is not installed: no reference\n");
     print_table_head("grep -c");
-    print_figure("Enter to the match on the screen, ms", search, grep_ms, grep_ms < 0 ? -1 : 3 * grep_ms);
+    // The walk is meant to stay close to grep's pace over the same bytes.
+    print_figure("Enter to the match on the screen, ms", search, grep_ms, grep_ms < 0 ? -1 : 1.5 * grep_ms);
     print_figure("grep -c -i, ms (case folded as the search)", grep_folding_ms, -1, -1);
     // The notice is on the screen for the walk, not only once it is over.
     print_figure("Enter to \"Please Wait...\" on the screen, ms", notice, -1, search < 0 ? -1 : search / 2);
