@@ -44,12 +44,12 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
         command_line.path = scanned.operands[0];
     }
     for (const ScannedArguments::Option& option : scanned.options) {
-        if (option.spec == AT && !is_start_time(option.value))
+        if (option.which == AT && !is_start_time(option.value))
             return usage_error(listmule_program, "invalid start time: " + option.value +
                                                      " (give HH:MM:SS, 00:00:00 to 23:59:59)");
-        if (option.spec == DIAL && !is_script_dial_entry(option.value))
+        if (option.which == DIAL && !is_script_dial_entry(option.value))
             return usage_error(listmule_program, "invalid dial entry: " + dial_entry_rule());
-        (option.spec == AT ? command_line.start_time : command_line.dial_entry) = option.value;
+        (option.which == AT ? command_line.start_time : command_line.dial_entry) = option.value;
     }
     return -1;
 }

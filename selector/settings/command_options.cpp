@@ -13,7 +13,7 @@ Standard standard_option(const char* arg) {
     return Standard::none;
 }
 
-int spec_named(const std::vector<OptionSpec>& options, const std::string& name) {
+int option_named(const std::vector<ProgramOption>& options, const std::string& name) {
     for (size_t i = 0; i < options.size(); ++i)
         if (name == options[i].long_name) return static_cast<int>(i);
     return -1;
@@ -28,8 +28,8 @@ int usage_error(const ProgramText& program, const std::string& message) {
     return EXIT_USAGE;
 }
 
-int scan_arguments(int argc, char** argv, const ProgramText& program, const std::vector<OptionSpec>& options,
-                   ScannedArguments& out) {
+int scan_arguments(int argc, char** argv, const ProgramText& program,
+                   const std::vector<ProgramOption>& options, ScannedArguments& out) {
     out = ScannedArguments();
     bool options_ended = false;
     for (int i = 1; i < argc; ++i) {
@@ -48,15 +48,15 @@ int scan_arguments(int argc, char** argv, const ProgramText& program, const std:
         case Standard::none: break;
         }
         const size_t equals = arg.find('=');
-        const int spec = arg[1] == '-' ? spec_named(options, arg.substr(2, equals - 2)) : -1;
-        if (spec < 0) return usage_error(program, "unknown option: " + arg.substr(0, equals));
+        const int which = arg[1] == '-' ? option_named(options, arg.substr(2, equals - 2)) : -1;
+        if (which < 0) return usage_error(program, "unknown option: " + arg.substr(0, equals));
         if (equals != std::string::npos) {
-            out.options.push_back({spec, arg.substr(equals + 1)});
+            out.options.push_back({which, arg.substr(equals + 1)});
         } else if (i + 1 < argc) {
-            out.options.push_back({spec, argv[++i]});
+            out.options.push_back({which, argv[++i]});
         } else {
-            const std::string name = std::string("--") + options[spec].long_name;
-            return usage_error(program, name + " needs a value: " + name + " " + options[spec].value_name);
+            const std::string name = std::string("--") + options[which].long_name;
+            return usage_error(program, name + " needs a value: " + name + " " + options[which].value_name);
         }
     }
     return -1;

@@ -13,14 +13,14 @@ struct ProgramText {
 };
 
 // An option of the program's own; each takes a value.
-struct OptionSpec {
+struct ProgramOption {
     const char* long_name;   // without the leading "--"
     const char* value_name;  // how the usage shows the value, e.g. "ENTRY"
 };
 
 struct ScannedArguments {
     struct Option {
-        int spec;  // index into the program's options
+        int which;  // index into the program's options
         std::string value;
     };
     std::vector<Option> options;  // in the order given
@@ -31,8 +31,8 @@ struct ScannedArguments {
 // standard output and -V/--version the name and version, as soon as met;
 // an unknown option or a missing value is a usage error. Returns -1 when
 // the program is to run, otherwise its exit status (0, or EXIT_USAGE).
-int scan_arguments(int argc, char** argv, const ProgramText& program, const std::vector<OptionSpec>& options,
-                   ScannedArguments& out);
+int scan_arguments(int argc, char** argv, const ProgramText& program,
+                   const std::vector<ProgramOption>& options, ScannedArguments& out);
 
 // Writes "NAME: MESSAGE" and a hint to --help on standard error; returns
 // EXIT_USAGE.
