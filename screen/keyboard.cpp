@@ -20,29 +20,36 @@ void* help_context = nullptr;
 int16_t in_help_hook = 0;
 int16_t moving_window = 0;
 
-int16_t key_prev_field = KC_UP;
-int16_t key_next_field = KC_DOWN;
-int16_t key_right = KC_RIGHT;
-int16_t key_left = KC_LEFT;
-int16_t key_up = KC_UP;
-int16_t key_down = KC_DOWN;
-int16_t key_next_page = KC_PGDN;
-int16_t key_prev_page = KC_PGUP;
-int16_t key_list_next = KC_END;
-int16_t key_list_prev = KC_HOME;
-int16_t key_list_page_down = KC_CTRL_END;
-int16_t key_list_page_up = KC_CTRL_HOME;
-int16_t key_backspace = KC_BACKSPACE;
-int16_t key_delete = KC_DEL;
-int16_t key_insert = KC_INS;
-int16_t key_accept = KC_CTRL_ENTER;
-int16_t key_escape = KC_ESC;
-int16_t help_key = KC_F1;
-int16_t move_key = KC_F2;
-int16_t key_keypad_point = KC_DEL;
-int16_t decimal_point = '.';
-int16_t currency_sign = '$';
-int16_t move_end_key = KC_F2;
+// The keys and characters a program may change, with their starting values;
+// written once for the definitions and for the reset.
+#define KEY_SETTINGS(X)                \
+    X(key_prev_field, KC_UP)           \
+    X(key_next_field, KC_DOWN)         \
+    X(key_right, KC_RIGHT)             \
+    X(key_left, KC_LEFT)               \
+    X(key_up, KC_UP)                   \
+    X(key_down, KC_DOWN)               \
+    X(key_next_page, KC_PGDN)          \
+    X(key_prev_page, KC_PGUP)          \
+    X(key_list_next, KC_END)           \
+    X(key_list_prev, KC_HOME)          \
+    X(key_list_page_down, KC_CTRL_END) \
+    X(key_list_page_up, KC_CTRL_HOME)  \
+    X(key_backspace, KC_BACKSPACE)     \
+    X(key_delete, KC_DEL)              \
+    X(key_insert, KC_INS)              \
+    X(key_accept, KC_CTRL_ENTER)       \
+    X(key_escape, KC_ESC)              \
+    X(help_key, KC_F1)                 \
+    X(move_key, KC_F2)                 \
+    X(key_keypad_point, KC_DEL)        \
+    X(decimal_point, '.')              \
+    X(currency_sign, '$')              \
+    X(move_end_key, KC_F2)
+
+#define DEFINE_KEY_SETTING(name, value) int16_t name = value;
+KEY_SETTINGS(DEFINE_KEY_SETTING)
+#undef DEFINE_KEY_SETTING
 
 void reset_keyboard_settings() {
     key_queue_count = 0;
@@ -53,29 +60,9 @@ void reset_keyboard_settings() {
     help_context = nullptr;
     in_help_hook = 0;
     moving_window = 0;
-    key_prev_field = KC_UP;
-    key_next_field = KC_DOWN;
-    key_right = KC_RIGHT;
-    key_left = KC_LEFT;
-    key_up = KC_UP;
-    key_down = KC_DOWN;
-    key_next_page = KC_PGDN;
-    key_prev_page = KC_PGUP;
-    key_list_next = KC_END;
-    key_list_prev = KC_HOME;
-    key_list_page_down = KC_CTRL_END;
-    key_list_page_up = KC_CTRL_HOME;
-    key_backspace = KC_BACKSPACE;
-    key_delete = KC_DEL;
-    key_insert = KC_INS;
-    key_accept = KC_CTRL_ENTER;
-    key_escape = KC_ESC;
-    help_key = KC_F1;
-    move_key = KC_F2;
-    key_keypad_point = KC_DEL;
-    decimal_point = '.';
-    currency_sign = '$';
-    move_end_key = KC_F2;
+#define RESET_KEY_SETTING(name, value) name = value;
+    KEY_SETTINGS(RESET_KEY_SETTING)
+#undef RESET_KEY_SETTING
 }
 
 bool is_mouse_key(int16_t key) { return key >= KC_MOUSE_CLICK && key <= KC_MOUSE_WHEEL_DOWN; }

@@ -35,3 +35,13 @@ inline void take_mouse_markers(std::deque<int>& chars, MouseCell& cell) {
         cell.col = marker & MOUSE_CELL_LIMIT;
     }
 }
+
+/// The next console character of `chars`, the mouse markers before it taken
+/// into `cell`; Esc (27) when none is left, as input that has gone away reads.
+inline int take_console_char(std::deque<int>& chars, MouseCell& cell) {
+    take_mouse_markers(chars, cell);
+    if (chars.empty()) return 27;
+    const int ch = chars.front();
+    chars.pop_front();
+    return ch;
+}

@@ -10,7 +10,6 @@ namespace {
 constexpr int ROWS = 25;
 constexpr int COLS = 80;
 constexpr uint8_t BLANK_ATTR = 0x07;
-constexpr int ESCAPE = 27;
 
 int bell_count = 0;
 uint16_t equipment = 0x20;
@@ -33,13 +32,7 @@ void pause_microseconds(long) {}
 uint16_t report_equipment() { return equipment; }
 uint8_t report_ega_info() { return ega_info_byte; }
 
-int read_char() {
-    take_mouse_markers(fed_chars(), last_mouse);
-    if (fed_chars().empty()) return ESCAPE;
-    int ch = fed_chars().front();
-    fed_chars().pop_front();
-    return ch;
-}
+int read_char() { return take_console_char(fed_chars(), last_mouse); }
 
 int char_waiting() { return fed_chars().empty() ? 0 : 1; }
 // Scripted input never has to be waited for.

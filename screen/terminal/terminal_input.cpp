@@ -20,7 +20,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr int ESCAPE = 27;
 // A sequence's bytes arrive together; a pause this long after an Esc means
 // the Esc key itself. A slow link may need longer, as the user can set.
 const std::chrono::milliseconds SEQUENCE_PAUSE(escape_delay_ms(std::getenv("ESCDELAY")));
@@ -85,19 +84,11 @@ void collect(int timeout) {
     }
 }
 
-int take_ready() {
-    take_mouse_markers(ready, last_mouse);
-    if (ready.empty()) return ESCAPE;
-    int ch = ready.front();
-    ready.pop_front();
-    return ch;
-}
-
 }  // namespace
 
 int terminal_read_char() {
     collect(FOREVER);
-    return take_ready();
+    return take_console_char(ready, last_mouse);
 }
 
 int terminal_char_waiting() {

@@ -17,14 +17,17 @@ bool of_family(const char* name, const char* family) {
            (name[length] == '\0' || name[length] == '-' || name[length] == '.');
 }
 
-}  // namespace
-
+// True for the terminal types (as TERM names them) known to take xterm's
+// modifyOtherKeys and the kitty keyboard protocol and to report the mouse
+// in SGR form: xterm and its descendants, kitty, foot, tmux and screen.
 bool is_known_modern_terminal(const char* term_name) {
     if (term_name == nullptr) return false;
     for (const char* family : {"xterm", "kitty", "foot", "tmux", "screen"})
         if (of_family(term_name, family)) return true;
     return false;
 }
+
+}  // namespace
 
 TerminalModes input_modes_for(const char* term_name, const TerminalCapabilities& caps) {
     TerminalModes modes;

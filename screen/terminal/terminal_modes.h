@@ -11,11 +11,6 @@ struct TerminalModes {
     std::string leave;  // sent on every way out
 };
 
-// True for the terminal types (as TERM names them) known to take xterm's
-// modifyOtherKeys and the kitty keyboard protocol and to report the mouse
-// in SGR form: xterm and its descendants, kitty, foot, tmux and screen.
-bool is_known_modern_terminal(const char* term_name);
-
 // The keyboard modes for a known terminal, and mouse reporting (buttons and
 // wheel, modes 1000 and 1006) when its description has kmous too.
 TerminalModes input_modes_for(const char* term_name, const TerminalCapabilities& caps);
