@@ -37,8 +37,6 @@ char* justify_number(char* text, char* number, int16_t decimals);
 // An edit text of '*' only marks a value its field cannot show: too wide,
 // negative where the picture has no '-', or not a finite number.
 
-/// Overwrites the text with '*', keeping its length; returns it.
-char* fill_stars(char* text);
 /// 1 for a non-empty text of '*' only, a value its field cannot show.
 int16_t is_star_text(const char* text);
 

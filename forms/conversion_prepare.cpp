@@ -7,6 +7,12 @@
 
 namespace {
 
+// Overwrites the text with '*', keeping its length; returns it.
+char* fill_stars(char* text) {
+    std::memset(text, '*', std::strlen(text));
+    return text;
+}
+
 bool picture_present(const char* picture) { return picture != nullptr && *picture != '\0'; }
 
 int16_t decimals_of(const char* picture) {
@@ -108,11 +114,6 @@ void drop_zero_units(char* number) {
 }
 
 }  // namespace
-
-char* fill_stars(char* text) {
-    std::memset(text, '*', std::strlen(text));
-    return text;
-}
 
 int16_t is_star_text(const char* text) { return *text != '\0' && text[std::strspn(text, "*")] == '\0'; }
 

@@ -12,16 +12,16 @@ bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_sign(char c) { return c == '-' || c == '+'; }
 bool is_digit_or_sign(char c) { return is_digit(c) || is_sign(c); }
 
-std::ptrdiff_t point_offset(const char* s) {
-    const char* point = std::strchr(s, static_cast<char>(decimal_point));
-    return point != nullptr ? point - s : static_cast<std::ptrdiff_t>(std::strlen(s));
-}
-
 bool is_digit_position(char c) {
     return c == '#' || c == '-' || c == static_cast<char>(currency_sign) || c == '*';
 }
 
 }  // namespace
+
+std::ptrdiff_t point_offset(const char* s) {
+    const char* point = std::strchr(s, static_cast<char>(decimal_point));
+    return point != nullptr ? point - s : static_cast<std::ptrdiff_t>(std::strlen(s));
+}
 
 int16_t split_numeric(char* text, const char* picture, int16_t* text_point, int16_t* picture_point,
                       int16_t* sign_allowed) {

@@ -2,6 +2,7 @@
 /// Drawing fields: text fields with their picture literals, numeric fields
 /// formatted through their pictures, and the access test.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include "forms/fields.h"
 
@@ -31,6 +32,9 @@ int16_t show_field(Field* field, int16_t window, int16_t attr, int16_t start);
 void show_field_text(int16_t window, int16_t row, int16_t col, const char* text, int16_t start, int16_t count,
                      int16_t attr);
 
+/// The index of the decimal point in a numeric text or picture, or its
+/// length when it has none.
+std::ptrdiff_t point_offset(const char* s);
 /// Blanks a numeric edit text, keeping a point where the picture has one, at
 /// the same distance from the end.
 void blank_numeric_text(char* text, const char* picture);

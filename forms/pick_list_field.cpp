@@ -9,18 +9,13 @@
 
 namespace {
 
-int16_t point_or_end(const char* s) {
-    const char* point = std::strchr(s, decimal_point);
-    return static_cast<int16_t>(point ? point - s : std::strlen(s));
-}
-
 // Calls put(position, character) for every position of the numeric `text`
 // that storing `code` sets; the text itself is only read.
 template <typename Put>
 void place_numeric_code(const char* text, const char* code, Put put) {
     const int16_t length = static_cast<int16_t>(std::strlen(text));
-    const int16_t text_point = point_or_end(text);
-    const int16_t code_point = point_or_end(code);
+    const int16_t text_point = static_cast<int16_t>(point_offset(text));
+    const int16_t code_point = static_cast<int16_t>(point_offset(code));
     if (text_point < length) {
         const char* from = code[code_point] != '\0' ? code + code_point + 1 : "";
         for (int16_t t = text_point + 1; t < length; ++t) put(t, *from != '\0' ? *from++ : '0');
