@@ -1,4 +1,4 @@
-#include "selector/settings/dos_files.h"
+#include "selector/dos_text_reader.h"
 
 #include <cstring>
 

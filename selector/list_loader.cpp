@@ -10,10 +10,10 @@
 #include "selector/capture_scan.h"
 #include "selector/capture_utf8.h"
 #include "selector/coloured_line.h"
+#include "selector/dos_text_reader.h"
 #include "selector/line_list.h"
 #include "selector/memory_reserve.h"
 #include "selector/node_slabs.h"
-#include "selector/settings/dos_files.h"
 
 namespace {
 

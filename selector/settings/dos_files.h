@@ -1,14 +1,11 @@
 // Files as the programs expect them from their home system: names that are
 // not case-sensitive and carry no trailing blanks, text lines ended by CR LF,
-// text files ended by Ctrl-Z, and writes that cannot fail unnoticed.
+// and writes that cannot fail unnoticed.
 #pragma once
 #include <sys/types.h>
 #include <cstddef>
 #include <cstdio>
 #include <string>
-#include <string_view>
-
-#include "selector/byte_buffer.h"
 
 // The text up to its NUL or `max_length` characters, without trailing blanks.
 std::string text_without_trailing_blanks(const char* text, std::size_t max_length);
@@ -22,46 +19,6 @@ std::string settings_name_to_path(const char* name, std::size_t max_length);
 // among several others the one first in byte order is taken; with none the
 // component stays as given, and so does the rest of the path.
 std::string find_dos_name(const std::string& path);
-
-// Reads a text file the way DOS text mode delivers it: CR LF and LF each end
-// a line, a CR before anything else is an ordinary character, and a Ctrl-Z
-// byte ends the file. A read error counts as the end of the file. The file
-// is read in blocks of 1 MiB held in the reader itself, so a reader belongs
-// in static storage, not on the stack.
-class DosTextReader {
-public:
-    enum class Stop { line_end, end_of_file, out_of_memory };
-    struct Line {
-        std::string_view text;  // valid until the next read
-        Stop stop;
-    };
-
-    explicit DosTextReader(FILE* file) : file_(file) {}
-
-    // The first bytes of the file (up to 64 KiB, none after a Ctrl-Z), to
-    // look at before the first line is read.
-    std::string_view start_of_file();
-    // The bytes read ahead and not yet taken, for a caller that finds a line
-    // in them itself; `take` then consumes it, line end included.
-    std::string_view buffered() const { return std::string_view(buffer_ + pos_, end_ - pos_); }
-    void take(std::size_t count) { pos_ += count; }
-    // The next line without its line end, however long. Stops with line_end
-    // when a line end was consumed, with end_of_file when the file ended, and
-    // with out_of_memory when a line longer than the buffer found no room
-    // (the text is then empty).
-    Line read_line();
-
-private:
-    bool read_more();  // false when the file has ended
-    Line line_of(const char* start, std::size_t length, Stop stop);
-
-    FILE* file_;
-    char buffer_[1 << 20];
-    std::size_t pos_ = 0;
-    std::size_t end_ = 0;
-    bool file_ended_ = false;
-    ByteBuffer long_line_;  // the start of a line that did not fit the buffer
-};
 
 // An output file whose every failure is noticed. `replace` writes a
 // temporary file beside the target and renames it over the target only when
