@@ -2,11 +2,7 @@
 
 #include <cstring>
 
-namespace {
-
-char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-}  // namespace
+#include "selector/settings/ascii_case.h"
 
 bool is_plain_file_name(const std::string& name) {
     if (name.empty() || name == "." || name == "..") return false;

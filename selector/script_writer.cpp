@@ -8,6 +8,7 @@
 
 #include "selector/board_file_names.h"
 #include "selector/command_line.h"
+#include "selector/settings/ascii_case.h"
 #include "selector/settings/dos_files.h"
 #include "selector/settings/script_values.h"
 
@@ -18,8 +19,6 @@ namespace {
 static_assert(sizeof "DOWNLOAD p " - 1 + 2 * (NAME_SIZE - 1) + 1 + 2 * (LINE_TEXT_SIZE - 1) <=
                   SCRIPT_LINE_LIMIT,
               "a transfer line could pass the terminal program's line limit");
-
-char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A one-letter answer equals `letter` when it is that letter alone.
 bool answer_is(const char* answer, char letter) { return answer[0] == letter && answer[1] == '\0'; }

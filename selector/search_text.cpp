@@ -3,6 +3,7 @@
 
 #include "selector/program_start.h"
 #include "selector/search.h"
+#include "selector/settings/ascii_case.h"
 
 void pad_with_blanks(char* text, int16_t length) {
     size_t size = std::strlen(text);
@@ -18,8 +19,6 @@ void strip_trailing_blanks(char* text) {
 }
 
 namespace {
-
-char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 struct Text {
     const char* chars;

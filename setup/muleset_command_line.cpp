@@ -16,8 +16,7 @@ const ProgramText muleset_program = {
 }  // namespace
 
 int parse_muleset_command_line(int argc, char** argv) {
-    ScannedArguments scanned;
-    const int status = scan_arguments(argc, argv, muleset_program, {}, scanned);
     // MULESET takes no operands and has always ignored any it is given.
-    return status >= 0 ? status : -1;
+    ScannedArguments scanned;
+    return scan_arguments(argc, argv, muleset_program, {}, scanned);
 }

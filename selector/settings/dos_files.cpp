@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <cstring>
 
+#include "selector/settings/ascii_case.h"
+
 std::string text_without_trailing_blanks(const char* text, std::size_t max_length) {
     std::size_t length = strnlen(text, max_length);
     while (length > 0 && text[length - 1] == ' ') --length;
@@ -19,12 +21,10 @@ std::string settings_name_to_path(const char* name, std::size_t max_length) {
 
 namespace {
 
-char fold_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 bool same_dos_name(const char* a, const std::string& b) {
     std::size_t i = 0;
     for (; a[i] != '\0' && i < b.size(); ++i)
-        if (fold_case(a[i]) != fold_case(b[i])) return false;
+        if (upper_case(a[i]) != upper_case(b[i])) return false;
     return a[i] == '\0' && i == b.size();
 }
 

@@ -1,7 +1,9 @@
+#include <cstring>
 #include <string>
 
 #include "forms/forms.h"
 #include "screen/screen.h"
+#include "selector/settings/dos_files.h"
 #include "selector/settings/script_values.h"
 #include "selector/settings/settings_form.h"
 
@@ -12,20 +14,15 @@ constexpr int16_t MESSAGE_COL = 2;
 
 const SettingsRecord* checked_record = nullptr;
 
-std::string edited_value(const Field* field) {
-    std::string text = field->text;
-    return text.erase(text.find_last_not_of(' ') + 1);
-}
-
 // The message for a field whose edit text cannot go into the script, or null.
 const char* refusal(const Field* field) {
     const SettingsRecord& record = *checked_record;
     static const std::string protocol_message = std::string("Protocol: ") + PROTOCOL_RULE + ", from the list";
     static const std::string directory_message = std::string("Directory: ") + DIRECTORY_RULE;
-    if (field->variable == record.protocol && !is_script_protocol(edited_value(field)))
-        return protocol_message.c_str();
+    const std::string value = text_without_trailing_blanks(field->text, std::strlen(field->text));
+    if (field->variable == record.protocol && !is_script_protocol(value)) return protocol_message.c_str();
     const bool directory = field->variable == record.download_dir || field->variable == record.upload_dir;
-    if (directory && !is_script_directory(edited_value(field))) return directory_message.c_str();
+    if (directory && !is_script_directory(value)) return directory_message.c_str();
     return nullptr;
 }
 
