@@ -118,20 +118,23 @@ void rub_out(NumberEdit& e) {
     redraw(e);
 }
 
-void sign_key(NumberEdit& e, int16_t key) {
+// Returns false when the key was refused on stars: they stay, and so does
+// the first-key state, so that the next digit still types over them.
+bool sign_key(NumberEdit& e, int16_t key) {
     if (!e.sign_allowed && is_star_text(e.text)) {
-        beep();  // refused, so the stars stay
-        return;
+        beep();
+        return false;
     }
     if (clears_now(e)) clear_number(e);
     int16_t i = 0;
     while (i < e.text_point && (e.text[i] == ' ' || e.text[i] == '0')) ++i;
     if (!e.sign_allowed || i != e.text_point || i == 0) {
         beep();
-        return;
+        return true;
     }
     e.text[i - 1] = static_cast<char>(key);
     redraw(e);
+    return true;
 }
 
 // Returns false when the key only cleared the field and must leave the
@@ -195,7 +198,7 @@ int16_t edit_calculator(NumberEdit& e) {
         } else if (key == key_backspace) {
             rub_out(e);
         } else if (key == '+' || key == '-') {
-            sign_key(e, key);
+            if (!sign_key(e, key)) continue;
         } else if (key >= '0' && key <= '9') {
             if (!digit_key(e, key)) continue;
         } else {

@@ -68,6 +68,7 @@ const KeptCase kept_cases[] = {
      2},
     {"negative int without a minus kept", true, -5, "####", "****", {KC_ENTER}, "****", -5},
     {"a refused sign leaves the stars", true, -5, "####", "****", {'-', KC_ENTER}, "****", -5},
+    {"digits after a refused sign type over", true, -5, "####", "****", {'-', '7', KC_ENTER}, "   7", 7},
     {"negative int with a minus shown", true, -5, "-###", "  -5", {KC_ENTER}, "  -5", -5},
     {"not a number kept", false, NOT_A_NUMBER, nullptr, stars(20), {KC_ENTER}, stars(20), NOT_A_NUMBER},
     {"not a number typed over", false, NOT_A_NUMBER, nullptr, stars(20), {'5', KC_ENTER}, right("5", 20), 5},
