@@ -253,10 +253,10 @@ private:
 
 bool shows_as_is(std::string_view line, CaptureEncoding encoding) {
     const capture_scan::LookMarks needs_a_look(encoding == CaptureEncoding::utf8);
-    if (!capture_scan::any_needs_a_look(line, needs_a_look)) return true;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (needs_a_look(line[i]) && (line[i] != '@' || is_colour_code(line.substr(i)))) return false;
-    }
+    // Only an '@' that starts no colour code shows as it is.
+    for (std::size_t i = capture_scan::first_marked(line, 0, needs_a_look); i < line.size();
+         i = capture_scan::first_marked(line, i + 1, needs_a_look))
+        if (line[i] != '@' || is_colour_code(line.substr(i))) return false;
     return true;
 }
 

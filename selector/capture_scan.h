@@ -30,9 +30,6 @@ struct LookMarks {
     unsigned char printable;
 
     explicit LookMarks(bool utf8) : printable(utf8 ? 95 : 224) {}
-    bool operator()(char byte) const {
-        return static_cast<unsigned char>(byte - 32) >= printable || byte == 127 || byte == '@';
-    }
     // 0xFF for each byte of the block that needs a look.
     Block operator()(Block block) const {
         const Block from_blank = block - 32;
@@ -48,12 +45,6 @@ struct NonParameterMarks {
         return reinterpret_cast<Block>(from_blank >= 0x20);
     }
 };
-
-inline bool any_marked(Block marks) {
-    uint64_t halves[2];
-    std::memcpy(halves, &marks, sizeof halves);
-    return (halves[0] | halves[1]) != 0;
-}
 
 // Bit k set for each marked byte k.
 inline unsigned bits_of(Block marks) {
@@ -102,21 +93,6 @@ std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of
     const std::size_t back = size - BLOCK;
     const unsigned bits = bits_of(marks_of(block_at(line.data() + back))) >> (from - back);
     return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
-}
-
-// True when some byte of `line` needs a look: the quick answer for a line
-// that most likely needs none. Four blocks whatever the length, the last
-// ones moved back to end with the line, cover most lines without a branch,
-// and one test serves them all.
-inline bool any_needs_a_look(std::string_view line, LookMarks marks_of) {
-    const std::size_t size = line.size();
-    if (size < BLOCK) return bits_of_short(line, marks_of) != 0;
-    Block any = {};
-    for (std::size_t at = 0; at < 4 * BLOCK; at += BLOCK)
-        any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
-    for (std::size_t at = 4 * BLOCK; at < size; at += BLOCK)
-        any |= marks_of(block_at(line.data() + std::min(at, size - BLOCK)));
-    return any_marked(any);
 }
 
 // The bytes of a line that need a look, found 64 at a time for a walk
