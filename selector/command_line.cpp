@@ -2,6 +2,8 @@
 
 #include "selector/settings/script_values.h"
 
+namespace {
+
 const ProgramText listmule_program = {
     "listmule",
     "Usage: listmule [OPTION]... [LIST]\n"
@@ -15,8 +17,6 @@ const ProgramText listmule_program = {
     "\n"
     "The settings come from listmule.cnf in the current directory (see muleset).\n",
 };
-
-namespace {
 
 bool two_digits_up_to(const std::string& text, size_t at, int highest) {
     const char tens = text[at], units = text[at + 1];

@@ -9,17 +9,16 @@
 struct CommandLine {
     bool has_path = false;  // without a path the program asks for one
     std::string path;
-    std::string dial_entry;  // --dial ENTRY; empty dials ""
+    std::string dial_entry;  // --dial ENTRY; empty writes no DIAL line
     std::string start_time;  // --at HH:MM:SS; empty when not given
 };
 
-extern const ProgramText listmule_program;
-
-// Reads the arguments after the program name: at most one path and
-// `--dial ENTRY`, `--at HH:MM:SS` anywhere, the last of each counting.
+// Reads the arguments after the program name: the path (the first operand;
+// any after it are ignored) and `--dial ENTRY`, `--at HH:MM:SS` anywhere,
+// the last of each counting.
 // Returns -1 when the program is to run, otherwise its exit status: 0 after
 // --help or --version, EXIT_USAGE after a message on standard error for an
-// unknown option, a missing value, a second path, a malformed start time or
+// unknown option, a missing value, a malformed start time or
 // a dial entry that would break the script's DIAL line.
 int parse_command_line(int argc, char** argv, CommandLine& command_line);
 
