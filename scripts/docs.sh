@@ -22,5 +22,6 @@ awk -v marker="<!-- $guide_test -->" '
   found == 2 && /^```/ { exit }
   found == 2 { print }' docs/porting.md | diff -u "$guide_test" - ||
   { echo "docs: docs/porting.md does not show $guide_test as it is" >&2; exit 1; }
+sh scripts/install-deps.sh test ci
 cmake -S . -B build >/dev/null
 cmake --build build --target docs

@@ -8,7 +8,8 @@
 #         (libclang-rt-dev follows the default clang: libclang-rt-14-dev on
 #         Debian 12)
 #   ci    also what CI uses to lint the manual pages, build the Debian
-#         packages, check the format, build the library's reference and fuzz
+#         packages, check the format (of the files git tracks), build the
+#         library's reference and fuzz
 set -e
 packages="cmake g++ make pkg-config libncurses-dev"
 fuzz_packages="clang libclang-rt-dev"
@@ -19,7 +20,7 @@ for task in "$@"; do
     run) ;;
     test) packages="$packages libgtest-dev libgmock-dev libvterm-dev locales less"; locale_needed=1 ;;
     fuzz) packages="$packages $fuzz_packages" ;;
-    ci) packages="$packages mandoc dpkg-dev file clang-format doxygen $fuzz_packages" ;;
+    ci) packages="$packages git mandoc dpkg-dev file clang-format doxygen $fuzz_packages" ;;
     *) echo "install-deps.sh: unknown task $task (run, test, fuzz or ci)" >&2; exit 2 ;;
   esac
 done
@@ -31,7 +32,7 @@ as_root=""
 [ "$(id -u)" = 0 ] || as_root="sudo"
 if [ -n "$missing" ]; then
   $as_root apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $as_root apt-get install -y -qq $missing
+  $as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $missing
 fi
 if [ -n "$locale_needed" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
   grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen 2>/dev/null ||

@@ -4,6 +4,7 @@
 # pictures with the change (the Pictures tests compare them).
 set -e
 cd "$(dirname "$0")/.."
-cmake -S . -B build >/dev/null
+sh scripts/install-deps.sh test
+cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
 cmake --build build --target make_pictures
 build/tests/e2e/make_pictures docs/pictures
