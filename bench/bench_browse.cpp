@@ -31,10 +31,6 @@ struct BrowseCosts {
     long peak_kb = -1;  // of the program on the short list, for the long one to be measured against
 };
 
-double ms_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 LaunchOptions in_dir(const std::string& dir, const std::string& list) {
     LaunchOptions options;
     options.working_dir = dir;

@@ -23,15 +23,11 @@ namespace {
 
 constexpr int RUNS = 5;
 
-double seconds_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 template <typename Load>
 double time_load(Load load) {
     auto start = std::chrono::steady_clock::now();
     load();
-    double elapsed = seconds_since(start);
+    double elapsed = ms_since(start) / 1e3;
     discard_line_list();
     return elapsed;
 }
@@ -52,15 +48,6 @@ LoadTimes same_run_loads(const char* plain_path, const char* capture_path) {
             std::min(best.capture, time_load([&] { load_file_list(std::fopen(capture_path, "rb")); }));
     }
     return best;
-}
-
-std::string file_text(const char* path) {
-    std::string text;
-    FILE* file = std::fopen(path, "rb");
-    char block[1 << 16];
-    for (std::size_t got; (got = std::fread(block, 1, sizeof block, file)) > 0;) text.append(block, got);
-    std::fclose(file);
-    return text;
 }
 
 long peak_kib() {
@@ -89,14 +76,14 @@ int main() {
     long peak_before = peak_kib();
     auto start = std::chrono::steady_clock::now();
     load_file_list(std::fopen(path, "rb"));
-    const double first_load = seconds_since(start);
+    const double first_load = ms_since(start) / 1e3;
     const double list_kib = double(peak_kib() - peak_before);
     long loaded = 0;
     for (const LineNode* node = line_list_head; node != nullptr; node = node->next) ++loaded;
     discard_line_list();
 
     const std::string capture_name = list + "-ansi";
-    const std::string capture = with_ansi_colours(file_text(path));
+    const std::string capture = with_ansi_colours(read_text_file(path));
     FILE* capture_out = std::fopen(capture_name.c_str(), "wb");
     std::fwrite(capture.data(), 1, capture.size(), capture_out);
     std::fclose(capture_out);

@@ -22,10 +22,6 @@ constexpr int RUNS = 3;
 const std::string SEARCHED = "hay-stack";
 const std::string LAST_NAME = "NEEDLE.TXT";
 
-double ms_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 bool write_list(const std::string& path) {
     if (!write_file_list(path, LIST_LINES - 1)) return false;
     std::FILE* out = std::fopen(path.c_str(), "ab");

@@ -20,10 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-double ms_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One run of the command to its end; -1 when it failed.
 double command_ms(const std::vector<std::string>& args) {
     std::vector<char*> argv;
@@ -44,6 +40,10 @@ double command_ms(const std::vector<std::string>& args) {
 }
 
 }  // namespace
+
+double ms_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
 
 double median(std::vector<double> values) {
     if (values.empty()) return -1;

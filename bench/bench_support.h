@@ -1,6 +1,7 @@
 // Helpers of the benchmarks that drive a program through the pseudo-terminal
 // and print what it costs.
 #pragma once
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ long printed_cells(const std::string& bytes);
 bool write_file_list(const std::string& path, long lines);
 // The long list the load and browse benchmarks both time.
 constexpr long LONG_LIST_LINES = 1000000;
+
+// Milliseconds from `start` to now.
+double ms_since(std::chrono::steady_clock::time_point start);
 
 // The middle value; -1 for none.
 double median(std::vector<double> values);

@@ -25,10 +25,6 @@ constexpr int COLS = 80;
 constexpr double WINDOW_CELLS = 60 * 15;
 constexpr double PAGE_CELLS = PAGE_ROWS * COLS;
 
-double ms_since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
 std::string page_line(int number) {
     char line[COLS + 1];
     std::snprintf(line, sizeof line, "%05d %-74.74s", number,

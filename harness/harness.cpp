@@ -33,13 +33,6 @@ long long now_ms() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-std::string read_text_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The terminal follows the locale the program is given, as a terminal set
 // up for that locale would: UTF-8 or single bytes.
 bool locale_is_utf8(const std::vector<std::string>& env) {
@@ -96,32 +89,19 @@ std::vector<long> csi_params(const std::string& text) {
 
 }  // namespace
 
+std::string read_text_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
 int pc_attribute_of(const TermCell& cell) {
     int fg = pc_colour_of(cell.fg, 7);
     int bg = pc_colour_of(cell.bg, 0);
     if (fg < 0 || bg < 0) return -1;
     if (cell.bold) fg |= 8;
     return bg << 4 | fg;
-}
-
-std::string utf8_of(char32_t ch) {
-    std::string out;
-    if (ch < 0x80) {
-        out += char(ch);
-    } else if (ch < 0x800) {
-        out += char(0xC0 | ch >> 6);
-        out += char(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += char(0xE0 | ch >> 12);
-        out += char(0x80 | (ch >> 6 & 0x3F));
-        out += char(0x80 | (ch & 0x3F));
-    } else {
-        out += char(0xF0 | ch >> 18);
-        out += char(0x80 | (ch >> 12 & 0x3F));
-        out += char(0x80 | (ch >> 6 & 0x3F));
-        out += char(0x80 | (ch & 0x3F));
-    }
-    return out;
 }
 
 struct TerminalSession::ProcessSample {

@@ -17,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "screen/charset/utf8.h"
+
 struct LaunchOptions {
     std::vector<std::string> args;  // argv[1] onwards
     int rows = 25;
@@ -58,8 +60,8 @@ struct TermCell {
 // on black. -1 when the cell uses a colour outside the 16 basic ones.
 int pc_attribute_of(const TermCell& cell);
 
-// Encodes one character as UTF-8.
-std::string utf8_of(char32_t ch);
+// The whole of a file, as bytes; empty when it cannot be read.
+std::string read_text_file(const std::string& path);
 
 class TerminalSession {
 public:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "screen/charset/cp437.h"
+#include "screen/charset/utf8.h"
 
 namespace {
 
@@ -138,19 +139,7 @@ std::string with_box_art(const std::string& list) {
 
 std::string as_utf8(const std::string& cp437_list) {
     std::string out;
-    for (unsigned char byte : cp437_list) {
-        if (byte < 128) {
-            out += static_cast<char>(byte);
-            continue;
-        }
-        const char32_t c = cp437_glyphs[byte];
-        if (c < 0x800) {
-            out += static_cast<char>(0xC0 | c >> 6);
-        } else {
-            out += static_cast<char>(0xE0 | c >> 12);
-            out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        }
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
+    for (unsigned char byte : cp437_list)
+        out += byte < 128 ? std::string(1, static_cast<char>(byte)) : utf8_of(cp437_glyphs[byte]);
     return out;
 }

@@ -7,7 +7,7 @@ set -e
 cd "$(dirname "$0")/.."
 # Doxygen checks the names of documented files only: each header of the
 # reference (docs/Doxyfile, INPUT) must say @file.
-headers="screen/*.h screen/charset/cp437.h screen/memory/memory_device.h screen/terminal/terminal_device.h forms/*.h"
+headers="screen/*.h screen/charset/cp437.h screen/charset/utf8.h screen/memory/memory_device.h screen/terminal/terminal_device.h forms/*.h"
 # shellcheck disable=SC2086 # the globs are meant to expand
 missing=$(grep -L '@file' $headers || true)
 if [ -n "$missing" ]; then

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "screen/charset/cp437.h"
+#include "screen/charset/utf8.h"
 #include "screen/terminal/narrow_glyphs.h"
 
 namespace {
@@ -96,24 +97,6 @@ std::string joined_sgr(const std::vector<std::string>& parts) {
     return text;
 }
 
-void add_utf8(std::string& out, char32_t ch) {
-    if (ch < 0x80) {
-        out += static_cast<char>(ch);
-    } else if (ch < 0x800) {
-        out += static_cast<char>(0xC0 | (ch >> 6));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else if (ch < 0x10000) {
-        out += static_cast<char>(0xE0 | (ch >> 12));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (ch >> 18));
-        out += static_cast<char>(0x80 | ((ch >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (ch & 0x3F));
-    }
-}
-
 bool has_attributes(const CellStyle& style) { return style.bold || style.underline || style.reverse; }
 
 }  // namespace
@@ -198,7 +181,10 @@ bool TerminalWriter::can_put_at(int row, int col) const {
 }
 
 void TerminalWriter::add_glyph(char32_t glyph) {
-    if (caps_->utf8) return add_utf8(out_, glyph);
+    if (caps_->utf8) {
+        out_ += utf8_of(glyph);
+        return;
+    }
     // A blank is one in either set.
     if (glyph == U' ') {
         out_ += ' ';
