@@ -10,16 +10,6 @@ namespace {
 
 const std::string LINE_END = "\r\n";
 
-std::vector<std::string> lines_of(const std::string& list) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = list.find(LINE_END, start)) != std::string::npos;
-         start = end + LINE_END.size())
-        lines.push_back(list.substr(start, end - start));
-    lines.push_back(list.substr(start));
-    return lines;
-}
-
 std::string joined(const std::vector<std::string>& lines) {
     std::string list;
     for (std::size_t i = 0; i < lines.size(); ++i) list += (i > 0 ? LINE_END : "") + lines[i];
@@ -61,6 +51,16 @@ std::string replacing_blank_runs(
 }
 
 }  // namespace
+
+std::vector<std::string> lines_of(const std::string& list) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = list.find(LINE_END, start)) != std::string::npos;
+         start = end + LINE_END.size())
+        lines.push_back(list.substr(start, end - start));
+    lines.push_back(list.substr(start));
+    return lines;
+}
 
 std::string with_ansi_colours(const std::string& list) {
     static const char* const colours[4] = {"\x1b[1;33m", "\x1b[1;32m", "\x1b[0;36m", "\x1b[0;37m"};

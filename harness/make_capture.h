@@ -3,6 +3,11 @@
 // board sent around them. Loading a capture must give the plain lines again.
 #pragma once
 #include <string>
+#include <vector>
+
+// The lines of a list split at each CR LF, as DOS reads a file whose lines
+// all fit.
+std::vector<std::string> lines_of(const std::string& list);
 
 // Colours before the name, size, date and description columns, reset at the
 // end of each line.

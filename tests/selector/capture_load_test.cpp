@@ -41,7 +41,7 @@ TEST_P(CapturedList, LoadsAsThePlainList) {
         ASSERT_FALSE(plain.empty());
         const std::string capture = GetParam().capture(plain);
         ASSERT_NE(capture, plain);
-        EXPECT_EQ(without_trailing_blanks(load(capture)), without_trailing_blanks(split_at_crlf(plain)));
+        EXPECT_EQ(without_trailing_blanks(load(capture)), without_trailing_blanks(lines_of(plain)));
     }
 }
 
@@ -63,8 +63,8 @@ TEST(CapturedList, Utf8LoadsAsThePcCharacters) {
     for (const char* name : real_lists) {
         SCOPED_TRACE(name);
         const std::string drawn = with_box_art(real_list(name));
-        EXPECT_EQ(load(drawn), split_at_crlf(drawn)) << "PC characters load as they are";
-        EXPECT_EQ(load(as_utf8(with_ansi_colours(drawn))), without_trailing_blanks(split_at_crlf(drawn)));
+        EXPECT_EQ(load(drawn), lines_of(drawn)) << "PC characters load as they are";
+        EXPECT_EQ(load(as_utf8(with_ansi_colours(drawn))), without_trailing_blanks(lines_of(drawn)));
     }
 }
 
@@ -82,7 +82,7 @@ TEST(CapturedList, EncodingIsChosenFromTheStartOfTheFile) {
     std::vector<std::string> lines = load("\xe2\x95\x90\r\n" + tail + "caf\xe9 \xc3\xa9");
     EXPECT_EQ(lines.front(), "\xcd");
     EXPECT_EQ(lines.back(), "caf\xe9 \x82");
-    EXPECT_EQ(lines.size(), split_at_crlf(tail).size() + 1);
+    EXPECT_EQ(lines.size(), lines_of(tail).size() + 1);
     // An ASCII start: UTF-8 later on is taken byte by byte.
     lines = load(tail + "caf\xc3\xa9");
     EXPECT_EQ(lines.back(), "caf\xc3\xa9");
@@ -163,7 +163,7 @@ TEST(CapturedList, CrLfSplitAcrossReadsEndsARenderedLine) {
     // A coloured line whose CR is the last byte of the first 64 KiB.
     std::string file = ascii_lines_past_64k().substr(0, 60000);
     file = file.substr(0, file.rfind("\r\n") + 2);
-    const std::size_t plain_lines = split_at_crlf(file).size() - 1;
+    const std::size_t plain_lines = lines_of(file).size() - 1;
     file += "\x1b[1mFOO.ZIP";
     file += std::string(65535 - file.size(), ' ') + "\r\nBAR.ZIP\x1b[0m\r\n";
     ASSERT_EQ(file[65535], '\r');

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "load_helpers.h"
+#include "make_capture.h"
 #include "selector/selector.h"
 #include "selector_test_support.h"
 #include "tests/support/address_space.h"
@@ -77,7 +78,7 @@ TEST(LoadFileList, LineEndSplitAcrossReadsIsOneLineEnd) {
     while (65535 - file.size() > 81) file += std::string(60, 'x') + "\r\n";
     file += std::string(65535 - file.size(), 'z') + "\r\nB";
     ASSERT_EQ(file[65535], '\r');
-    EXPECT_EQ(load(file), split_at_crlf(file));
+    EXPECT_EQ(load(file), lines_of(file));
 }
 
 TEST(LoadFileList, RealListsLoadLineForLine) {
@@ -86,7 +87,7 @@ TEST(LoadFileList, RealListsLoadLineForLine) {
         std::ifstream in(std::string(TEST_DATA_DIR) + "/" + name, std::ios::binary);
         std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         ASSERT_FALSE(bytes.empty());
-        EXPECT_EQ(load(bytes), split_at_crlf(bytes));
+        EXPECT_EQ(load(bytes), lines_of(bytes));
     }
 }
 

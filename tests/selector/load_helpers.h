@@ -55,13 +55,3 @@ inline std::vector<std::string> load(const std::string& bytes) {
     discard_line_list();
     return lines;
 }
-
-// The lines of a file whose lines all fit, split at CR LF as DOS reads them.
-inline std::vector<std::string> split_at_crlf(const std::string& bytes) {
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t end; (end = bytes.find("\r\n", start)) != std::string::npos; start = end + 2)
-        lines.push_back(bytes.substr(start, end - start));
-    lines.push_back(bytes.substr(start));
-    return lines;
-}
