@@ -7,8 +7,11 @@
 
 #include "load_helpers.h"
 #include "make_capture.h"
-#include "selector/capture_render.h"
-#include "selector/selector.h"
+#include "selector/list/capture_render.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
+#include "selector/script/script_writer.h"
+#include "selector/settings/settings.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "selector/capture_render.h"
-#include "selector/capture_utf8.h"
+#include "selector/list/capture_render.h"
+#include "selector/list/capture_utf8.h"
 
 namespace {
 

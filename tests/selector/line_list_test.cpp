@@ -8,7 +8,10 @@
 
 #include "load_helpers.h"
 #include "make_capture.h"
-#include "selector/selector.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
+#include "selector/script/script_writer.h"
+#include "selector/settings/settings.h"
 #include "selector_test_support.h"
 #include "tests/support/address_space.h"
 

@@ -14,7 +14,10 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "script_rules.h"
-#include "selector/browse.h"
+#include "selector/browse/browse.h"
+#include "selector/browse/page.h"
+#include "selector/browse/run_state.h"
+#include "selector/list/list_loader.h"
 #include "selector/program_start.h"
 #include "selector_test_support.h"
 

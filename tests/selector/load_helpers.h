@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "selector/line_list.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
 #include "selector_test_support.h"
 
 inline FILE* stream_of(const std::string& bytes) {

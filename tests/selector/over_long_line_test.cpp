@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "load_helpers.h"
-#include "selector/selector.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
+#include "selector/script/script_writer.h"
+#include "selector/settings/settings.h"
 
 namespace {
 

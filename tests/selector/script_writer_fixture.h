@@ -8,8 +8,10 @@
 #include <vector>
 
 #include "script_rules.h"
-#include "selector/selector.h"
+#include "selector/list/line_list.h"
+#include "selector/script/script_writer.h"
 #include "selector/settings/dos_files.h"
+#include "selector/settings/settings.h"
 #include "selector_test_support.h"
 
 namespace script_writer_test {

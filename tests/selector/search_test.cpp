@@ -6,7 +6,10 @@
 #include <random>
 
 #include "listmule_run_fixture.h"
-#include "selector/search.h"
+#include "selector/browse/page.h"
+#include "selector/browse/run_state.h"
+#include "selector/browse/search.h"
+#include "selector/browse/search_internal.h"
 
 namespace {
 
