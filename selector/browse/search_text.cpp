@@ -1,3 +1,5 @@
+// The search text's blanks and the match test, which looks at eight starts
+// of a line at a time without upper-casing a copy of it.
 #include <cstdint>
 #include <cstring>
 

@@ -1,3 +1,5 @@
+// The byte buffer's growth by realloc, which reports a failure to the
+// loader instead of throwing.
 #include "selector/list/byte_buffer.h"
 
 #include <cstdlib>

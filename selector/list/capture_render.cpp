@@ -1,3 +1,5 @@
+// Plays a captured line on a model of one terminal row: text, colours and
+// PCBoard's @X codes, cursor moves and erases, tabs and page breaks.
 #include "selector/list/capture_render.h"
 
 #include <algorithm>

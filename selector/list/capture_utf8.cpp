@@ -1,3 +1,5 @@
+// UTF-8 sequences read into the PC character set, the check that chooses
+// UTF-8 for a file, and how many columns a character takes on a terminal.
 #include "selector/list/capture_utf8.h"
 
 #include <algorithm>

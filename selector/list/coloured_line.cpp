@@ -1,3 +1,5 @@
+// The quick way for a line of text and colour changes only: its runs of
+// text copied one after the other, with no terminal row played.
 #include "selector/list/coloured_line.h"
 
 #include <cstring>

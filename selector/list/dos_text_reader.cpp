@@ -1,3 +1,5 @@
+// Lines of a text file as DOS text mode reads them, cut from 1 MiB blocks
+// in place; only a line longer than what is left of a block is copied.
 #include "selector/list/dos_text_reader.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The reserve held while the list loads: a mapping of its own, given back
+// whole when the load ends.
 #include "selector/list/memory_reserve.h"
 
 #include <sys/mman.h>

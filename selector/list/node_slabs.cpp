@@ -1,3 +1,5 @@
+// Line nodes cut one after another from large mapped blocks, smaller ones
+// asked for when memory is short; the blocks go only with the whole list.
 #include "selector/list/node_slabs.h"
 
 #include <sys/mman.h>

@@ -1,3 +1,5 @@
+// Whether a name from the board's list can go into a script line and onto
+// the caller's disk as it is.
 #include "selector/script/board_file_names.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The line that tells the user what was written into which files.
 #include <cstdio>
 
 #include "selector/script/script_writer.h"

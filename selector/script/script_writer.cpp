@@ -1,3 +1,5 @@
+// The transfer script: every value checked before the old script is
+// replaced, then the blocks for the marked lines and the list file appended.
 #include "selector/script/script_writer.h"
 
 #include <cerrno>
