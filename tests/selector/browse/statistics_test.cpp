@@ -1,6 +1,6 @@
 // F2: the totals of the marked files and the download times, with the
 // 32-bit division and the 16-bit minutes of the original arithmetic.
-#include "listmule_run_fixture.h"
+#include "tests/selector/listmule_run_fixture.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include <cstring>
 #include <random>
 
-#include "listmule_run_fixture.h"
 #include "selector/browse/page.h"
 #include "selector/browse/run_state.h"
 #include "selector/browse/search.h"
 #include "selector/browse/search_internal.h"
+#include "tests/selector/listmule_run_fixture.h"
 
 namespace {
 
@@ -315,7 +315,9 @@ std::string cells(const Snapshot& s, int row, int col, size_t length) {
 
 // The search window: screen rows 10 to 12 from column 10, the prompt on its
 // only interior row and the 20-character field right after it.
-TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
+class SearchScreen : public ListMuleRun {};
+
+TEST_F(SearchScreen, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
     const std::vector<int> keys =
         std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F3, KC_ENTER};
     ASSERT_EQ(run(write_list(archive_lines(30)), keys), 1);
@@ -330,7 +332,7 @@ TEST_F(ListMuleRun, PromptShowsTheTextInCapitalsAndKeepsItForTheNextSearch) {
     EXPECT_EQ(at[6].cursor_col, 46);
 }
 
-TEST_F(ListMuleRun, BackwardOnTheFirstLineLeavesTheScreenAsItWas) {
+TEST_F(SearchScreen, BackwardOnTheFirstLineLeavesTheScreenAsItWas) {
     ASSERT_EQ(run(write_list(archive_lines(30)),
                   std::vector<int>{KC_F3} + typed("arc") + std::vector<int>{KC_ENTER}),
               1);

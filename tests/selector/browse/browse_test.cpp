@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "listmule_run_fixture.h"
+#include "tests/selector/listmule_run_fixture.h"
 #include "tests/support/help_text.h"
 
 namespace {
@@ -94,7 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(param_info.param.name);
     });
 
-TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
+class BrowseScreen : public ListMuleRun {};
+
+TEST_F(BrowseScreen, FirstPageShowsTheFileFromItsFirstLine) {
     const std::string path = std::string(EXAMPLES_DIR) + "/sample.lst";
     ASSERT_EQ(run(path, {}), 1);
     std::ifstream file(path);
@@ -113,7 +115,7 @@ TEST_F(ListMuleRun, FirstPageShowsTheFileFromItsFirstLine) {
     EXPECT_EQ(s.attr(24, 45), PLAIN);
 }
 
-TEST_F(ListMuleRun, LineTooLongForTheRowIsCutAtTheRightEdge) {
+TEST_F(BrowseScreen, LineTooLongForTheRowIsCutAtTheRightEdge) {
     std::vector<std::string> lines;
     for (int n = 1; n <= 30; ++n) lines.push_back(numbered_line(n));
     lines[1] = std::string(81, 'X');
@@ -171,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
         MarkCase{"MarksStayOverEndAndHome", {KC_INS, KC_END, KC_INS, KC_HOME}, 100 + 5000, 2, {0}}),
     [](const ::testing::TestParamInfo<MarkCase>& param_info) { return std::string(param_info.param.name); });
 
-TEST_F(ListMuleRun, ShortLineCountsAsAFileOfNoBytes) {
+TEST_F(BrowseScreen, ShortLineCountsAsAFileOfNoBytes) {
     ASSERT_EQ(run(write_list({"SHORT.ZIP  12", numbered_line(2)}), {KC_INS, KC_DOWN, KC_INS}), 1);
     EXPECT_EQ(last().count, 2);
     EXPECT_EQ(last().bytes, 200);
@@ -202,7 +204,7 @@ TEST_P(HelpKey, HelpWindowShowsTheKeysAndGivesTheListBack) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, HelpKey, ::testing::Values(KC_F1, '?'));
 
-TEST_F(ListMuleRun, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
+TEST_F(BrowseScreen, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
     ASSERT_EQ(run(numbered_list(30), {KC_INS, KC_DOWN, KC_INS}), 1);
     EXPECT_EQ(memory_char_at(1, 0), 'L');
     std::string banner;

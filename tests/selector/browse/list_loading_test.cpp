@@ -6,7 +6,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "listmule_run_fixture.h"
+#include "tests/selector/listmule_run_fixture.h"
 #include "tests/support/address_space.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "selector/list/list_loader.h"
 #include "selector/script/script_writer.h"
 #include "selector/settings/settings.h"
-#include "selector_test_support.h"
+#include "tests/selector/selector_test_support.h"
 #include "tests/support/address_space.h"
 
 namespace {

@@ -9,7 +9,7 @@
 
 #include "selector/list/line_list.h"
 #include "selector/list/list_loader.h"
-#include "selector_test_support.h"
+#include "tests/selector/selector_test_support.h"
 
 inline FILE* stream_of(const std::string& bytes) {
     FILE* file = std::tmpfile();

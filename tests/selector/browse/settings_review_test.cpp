@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "listmule_run_fixture.h"
+#include "tests/selector/listmule_run_fixture.h"
 
 namespace {
 

@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "script_rules.h"
 #include "selector/list/line_list.h"
 #include "selector/script/script_writer.h"
 #include "selector/settings/dos_files.h"
 #include "selector/settings/settings.h"
-#include "selector_test_support.h"
+#include "tests/selector/script_rules.h"
+#include "tests/selector/selector_test_support.h"
 
 namespace script_writer_test {
 

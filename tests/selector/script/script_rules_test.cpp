@@ -2,8 +2,8 @@
 // pass keeps them all.
 #include <gtest/gtest.h>
 
-#include "script_rules.h"
 #include "script_writer_fixture.h"
+#include "tests/selector/script_rules.h"
 
 namespace {
 

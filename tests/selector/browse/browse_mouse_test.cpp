@@ -1,6 +1,6 @@
 // The mouse on the browse screen: the wheel, a click on a list row, a double
 // click that marks; elsewhere mouse events do nothing.
-#include "listmule_run_fixture.h"
+#include "tests/selector/listmule_run_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "selector/settings/dos_files.h"
-#include "selector_test_support.h"
+#include "tests/selector/selector_test_support.h"
 
 namespace {
 

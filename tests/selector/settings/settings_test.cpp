@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "selector/settings/settings.h"
-#include "selector_test_support.h"
+#include "tests/selector/selector_test_support.h"
 
 namespace {
 

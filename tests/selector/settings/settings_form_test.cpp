@@ -47,7 +47,7 @@ const std::vector<ExpectedField> expected_fields(int16_t last_col) {
     };
 }
 
-class SettingsFormTest : public ::testing::Test {
+class SettingsForm : public ::testing::Test {
 protected:
     void SetUp() override {
         platform_select(memory_device);
@@ -87,7 +87,7 @@ protected:
     SettingsRecord record;
 };
 
-TEST_F(SettingsFormTest, ElevenFieldsInReadingOrderWithTheirLabelsAndPictures) {
+TEST_F(SettingsForm, ElevenFieldsInReadingOrderWithTheirLabelsAndPictures) {
     for (const char* last_label : {LISTMULE_LABEL, MULESET_LABEL}) {
         SCOPED_TRACE(last_label);
         if (default_form && default_form->first_field) release_fields(default_form);
@@ -114,7 +114,7 @@ TEST_F(SettingsFormTest, ElevenFieldsInReadingOrderWithTheirLabelsAndPictures) {
     }
 }
 
-TEST_F(SettingsFormTest, LastRowFieldFollowsEachProgramsLabel) {
+TEST_F(SettingsForm, LastRowFieldFollowsEachProgramsLabel) {
     define_settings_form(record, protocols, MULESET_LABEL);
     EXPECT_EQ(43, default_form->last_field->col);
     release_fields(default_form);
@@ -122,7 +122,7 @@ TEST_F(SettingsFormTest, LastRowFieldFollowsEachProgramsLabel) {
     EXPECT_EQ(45, default_form->last_field->col);
 }
 
-TEST_F(SettingsFormTest, ProtocolIsAChoiceOnlyTextFieldOverTheProtocolList) {
+TEST_F(SettingsForm, ProtocolIsAChoiceOnlyTextFieldOverTheProtocolList) {
     define_settings_form(record, protocols, LISTMULE_LABEL);
     const Field* protocol = fields()[4];
     EXPECT_EQ(0x0A00, protocol->flags);
@@ -134,7 +134,7 @@ TEST_F(SettingsFormTest, ProtocolIsAChoiceOnlyTextFieldOverTheProtocolList) {
     }
 }
 
-TEST_F(SettingsFormTest, ProtocolCodeReprintedInTheWindowsTextAttributeOnlyWhenAsked) {
+TEST_F(SettingsForm, ProtocolCodeReprintedInTheWindowsTextAttributeOnlyWhenAsked) {
     const WindowRecord* w = get_window_record(window);
     ASSERT_NE(w->text_attr, w->inactive_field_attr) << "the scheme must tell the two apart";
     for (bool reprint : {false, true}) {
@@ -148,7 +148,7 @@ TEST_F(SettingsFormTest, ProtocolCodeReprintedInTheWindowsTextAttributeOnlyWhenA
     }
 }
 
-TEST_F(SettingsFormTest, ProtocolListHoldsTheHeaderAndTheTenProtocolsInOrder) {
+TEST_F(SettingsForm, ProtocolListHoldsTheHeaderAndTheTenProtocolsInOrder) {
     ASSERT_NE(nullptr, protocols);
     std::vector<std::pair<std::string, std::string>> expected;
     for (int i = 0; protocol_list[i]; i += 2) expected.emplace_back(protocol_list[i], protocol_list[i + 1]);
