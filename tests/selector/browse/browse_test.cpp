@@ -202,7 +202,10 @@ TEST_P(HelpKey, HelpWindowShowsTheKeysAndGivesTheListBack) {
     EXPECT_EQ(number_of(last().current), 3) << "keys work again after the help";
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, HelpKey, ::testing::Values(KC_F1, '?'));
+INSTANTIATE_TEST_SUITE_P(Keys, HelpKey, ::testing::Values(KC_F1, '?'),
+                         [](const ::testing::TestParamInfo<int>& param_info) {
+                             return std::string(param_info.param == KC_F1 ? "F1" : "QuestionMark");
+                         });
 
 TEST_F(BrowseScreen, EscLeavesWithStatusOneRestoringTheScreenAndWritingNothing) {
     ASSERT_EQ(run(numbered_list(30), {KC_INS, KC_DOWN, KC_INS}), 1);

@@ -117,7 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"CtrlEndFromTheBottomRow", std::vector<int>{KC_PGDN, KC_CTRL_END}},
         KeysCase{"WheelPastTheLinesRead", times(KC_MOUSE_WHEEL_DOWN, 1500)},
         KeysCase{"SettingsReviewAndScript",
-                 std::vector<int>{KC_INS, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}}));
+                 std::vector<int>{KC_INS, KC_DOWN, KC_INS, KC_ENTER, KC_CTRL_ENTER}}),
+    [](const ::testing::TestParamInfo<KeysCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LongList, ForwardSearchAtOnceFindsTheLastLine) {
     const Outcome found =
@@ -243,6 +244,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MemoryCase{"InTheKeyWait", {KC_PGDN, KC_INS}, 3, 24, 23, 1, -1},
         // The first Down closes the statistics, the second moves down.
-        MemoryCase{"ReadingTheRestForF2", {KC_PGDN, KC_INS, KC_F2, KC_DOWN, KC_DOWN}, 6, 25, 23, 2, 3}));
+        MemoryCase{"ReadingTheRestForF2", {KC_PGDN, KC_INS, KC_F2, KC_DOWN, KC_DOWN}, 6, 25, 23, 2, 3}),
+    [](const ::testing::TestParamInfo<MemoryCase>& param_info) {
+        return std::string(param_info.param.name);
+    });
 
 }  // namespace

@@ -224,10 +224,15 @@ TEST_F(ScriptWriter, FileNamesIgnoreCaseTrailingBlanksAndTakeBackslashes) {
     EXPECT_EQ(read_file("out/RUN.LST"), crlf("BAR.ZIP\n"));
 }
 
-class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<const char*> {};
+struct UnsafeName {
+    const char* what;
+    const char* name;
+};
+
+class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<UnsafeName> {};
 
 TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
-    std::string name = GetParam();
+    std::string name = GetParam().name;
     Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.said.rfind("Skipped unsafe file name: ", 0), 0u);
@@ -241,10 +246,17 @@ TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
     EXPECT_EQ(list(), crlf("SAFE1.ZIP  1\n" + name + " 12  bad\nSAFE2.ZIP  2\n"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
-                         testing::Values(".", "..", "../ETC.ZIP", "DIR/F.ZIP", "DIR\\F.ZIP", "C:F.ZIP",
-                                         "A\"B.ZIP", "A^MB.ZIP", "A*.ZIP", "A?.ZIP", "A,B.ZIP", "A;B.ZIP",
-                                         "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
+INSTANTIATE_TEST_SUITE_P(
+    Names, UnsafeNames,
+    testing::Values(UnsafeName{"dot", "."}, UnsafeName{"dot_dot", ".."},
+                    UnsafeName{"parent_path", "../ETC.ZIP"}, UnsafeName{"slash", "DIR/F.ZIP"},
+                    UnsafeName{"backslash", "DIR\\F.ZIP"}, UnsafeName{"drive", "C:F.ZIP"},
+                    UnsafeName{"double_quote", "A\"B.ZIP"}, UnsafeName{"caret", "A^MB.ZIP"},
+                    UnsafeName{"star", "A*.ZIP"}, UnsafeName{"question_mark", "A?.ZIP"},
+                    UnsafeName{"comma", "A,B.ZIP"}, UnsafeName{"semicolon", "A;B.ZIP"},
+                    UnsafeName{"escape", "A\x1b.ZIP"}, UnsafeName{"tab", "A\tB"},
+                    UnsafeName{"high_byte", "CAF\xc9.ZIP"}, UnsafeName{"delete", "A\x7f"}),
+    [](const testing::TestParamInfo<UnsafeName>& param_info) { return std::string(param_info.param.what); });
 
 TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes) {
     Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings);
