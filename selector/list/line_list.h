@@ -1,5 +1,5 @@
 // The file list in memory: one node per line of the captured list, in file
-// order, each with the user's mark.
+// order, each with the user's mark. list_loader.h fills it.
 #pragma once
 #include <cstdint>
 
