@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         SwallowCase{"overlong Ctrl-At", "\xe0\x80\x80"}, SwallowCase{"overlong two-byte Esc", "\xc0\x9b"},
         SwallowCase{"overlong three-byte e acute", "\xe0\x83\xa9"},
         SwallowCase{"overlong four-byte Esc", "\xf0\x80\x80\x9b"},
-        SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}));
+        SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}),
+    [](const ::testing::TestParamInfo<SwallowCase>& param_info) {
+        return test_name_of(param_info.param.name);
+    });
 
 TEST(KeyDecoderPause, ALoneEscIsTheEscKey) {
     EXPECT_EQ(decode("\033", true), std::vector<int>{27});

@@ -2,7 +2,9 @@
 // attributes as colours or as the monochrome adapter showed them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -77,7 +79,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttributeStyles,
                              StyleCase{0x01, M, -1, -1, false, true, false, false},
                              StyleCase{0x09, M, -1, -1, true, true, false, false},
                              StyleCase{0x70, M, -1, -1, false, false, true, false},
-                             StyleCase{0x00, M, -1, -1, false, false, false, true}));
+                             StyleCase{0x00, M, -1, -1, false, false, false, true}),
+                         [](const ::testing::TestParamInfo<StyleCase>& param_info) {
+                             const char* palette = param_info.param.palette == M   ? "mono"
+                                                   : param_info.param.palette == E ? "eight"
+                                                                                   : "sixteen";
+                             char name[32];
+                             std::snprintf(name, sizeof name, "%s_%02X", palette, param_info.param.attr);
+                             return std::string(name);
+                         });
 
 // Sixteen colours tell every attribute apart; eight tell the bright
 // foregrounds by bold, and lose only the bright backgrounds.
