@@ -14,15 +14,15 @@ foreach(library ${LIBRARY_TARGETS})
   string(APPEND LIBRARY_LINK_FLAGS " -llistmule_${library}")
 endforeach()
 
-# Only the public contract is installed: the headers a program or its tests
-# include, with what they include in turn (.ci/install-check compiles each one
-# on its own). The terminal device's internals and the devices' mouse queue
-# stay private to the library.
+# Only the public contract is installed, the headers the reference documents
+# (docs/Doxyfile): what a program or its tests include, with what those
+# include in turn (.ci/install-check compiles each one on its own), and the
+# device table. The terminal device's internals stay private to the library.
 set(LIBRARY_PUBLIC_HEADERS
   screen/screen.h screen/window.h screen/draw.h screen/effects.h screen/output.h
   screen/key_codes.h screen/keyboard.h screen/mouse.h screen/window_move.h
   screen/startup.h screen/video.h screen/console.h screen/lib_alloc.h
-  screen/platform.h screen/device.h
+  screen/platform.h screen/device.h screen/mouse_queue.h
   forms/forms.h forms/fields.h forms/conversion.h forms/editors.h
   forms/field_display.h forms/form_reader.h forms/pick_list.h
   screen/charset/cp437.h screen/charset/utf8.h
