@@ -10,6 +10,7 @@
 #include "selector/browse/search.h"
 #include "selector/browse/search_internal.h"
 #include "tests/selector/listmule_run_fixture.h"
+#include "tests/support/fresh_library.h"
 
 namespace {
 
@@ -99,10 +100,7 @@ protected:
     static constexpr int LINES = 80;
 
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
+        start_fresh_library();
         start_windows(1);
         main_window = create_window_ex(0, 0, 24, 79, "", WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE, 25, 80);
         text_attr = get_window_record(main_window)->text_attr;

@@ -12,6 +12,7 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/settings/settings_form.h"
+#include "tests/support/fresh_library.h"
 #include "tests/support/protocol_list.h"
 
 namespace {
@@ -50,10 +51,7 @@ const std::vector<ExpectedField> expected_fields(int16_t last_col) {
 class SettingsForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
+        start_fresh_library();
         if (default_form && default_form->first_field) release_fields(default_form);
         window = create_window(0, 0, 24, 79, "FORM");
         protocols = build_protocol_list();
