@@ -49,8 +49,6 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         {{"--", "--dial"}, true, "--dial", "", ""},
         {{"--dial", "7", "--", "-h"}, true, "-h", "7", ""},
         {{"files.lst", "--dial", longest_entry}, true, "files.lst", longest_entry.c_str(), ""},
-        {{"a.lst", "b.lst"}, true, "a.lst", "", ""},
-        {{"--", "a.lst", "--dial"}, true, "a.lst", "", ""},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
@@ -111,6 +109,8 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"-hV"}, "unknown option: -hV"},
         {{"--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
+        {{"a.lst", "b.lst"}, "extra operand: b.lst"},
+        {{"--", "a.lst", "--dial"}, "extra operand: --dial"},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
