@@ -57,7 +57,7 @@ void move_up() {
     if (page_row > 0) {
         --page_row;
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, SCROLL_DOWN, 1);
+        scroll_in_line(main_window, SCROLL_DOWN, current_line);
     }
 }
 
@@ -71,7 +71,7 @@ void move_down() {
     if (page_row < LAST_PAGE_ROW) {
         ++page_row;
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, SCROLL_UP, 1);
+        scroll_in_line(main_window, SCROLL_UP, current_line);
     }
 }
 

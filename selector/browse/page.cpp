@@ -72,3 +72,8 @@ int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom, int16_t 
     flush_window_down(window);
     return 0;
 }
+
+void scroll_in_line(int16_t window, int16_t direction, const LineNode* line) {
+    scroll_window_rows(window, 0, LAST_PAGE_ROW, direction, 1);
+    show_list_line(direction == SCROLL_UP ? LAST_PAGE_ROW : 0, line, text_attr);
+}

@@ -25,8 +25,7 @@ void step(const Walk& walk) {
     if (page_row != walk.edge_row) {
         page_row = static_cast<int16_t>(page_row + walk.row_step);
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, walk.scroll, 1);
-        show_list_line(walk.edge_row, current_line, text_attr);
+        scroll_in_line(main_window, walk.scroll, current_line);
     }
 }
 
