@@ -19,8 +19,6 @@ bool confirm_leaving() {
     print_at_attr(STATUS_ROW, 0, LEAVE_QUESTION, STATUS_ATTR);
     const int16_t key = get_key();
     if (key == KC_ESC || key == 'Y' || key == 'y') return true;
-    set_cursor(STATUS_ROW, 0);
-    clear_to_eol();
     show_status_line();
     return false;
 }

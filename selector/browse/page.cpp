@@ -17,8 +17,6 @@ constexpr size_t SHOWN_TEXT_MAX = IMAGE_COLS - 1;
 
 LineNode* current_line;
 int16_t page_row;
-int32_t selected_bytes;
-int16_t selected_count;
 int16_t text_attr;
 int16_t active_field_attr;
 

@@ -1,5 +1,5 @@
 // The page of the browse screen: which line has the highlight and on which
-// row, the marked totals, and the drawing of list lines on the main window.
+// row, and the drawing of list lines on the main window.
 //
 // Who draws after a move: every row of the page shows its line after every
 // move, whatever made it (keys, wheel, click, search, End). A move that
@@ -19,8 +19,6 @@ constexpr unsigned char MARK_ON = 0xFB;  // check mark of the PC character set
 
 extern LineNode* current_line;     // the line under the highlight
 extern int16_t page_row;           // its row on the page
-extern int32_t selected_bytes;     // sum of the marked lines' sizes
-extern int16_t selected_count;     // number of marked lines
 extern int16_t text_attr;          // the main window's attribute for plain lines
 extern int16_t active_field_attr;  // and for the highlighted line
 

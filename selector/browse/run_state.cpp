@@ -12,12 +12,42 @@ int16_t forward_window;
 int16_t statistics_window;
 int16_t help_window;
 
+int32_t selected_bytes;
+int32_t selected_count;
+
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
 
+namespace {
+
+constexpr const char* STATUS_TEXT = " LISTMULE  Version 4.0  (press <F1> for help ";
+constexpr int STATUS_TEXT_COLS = 45;
+
+std::string marked_text(bool grouped) {
+    const auto figure = [grouped](int32_t n) { return grouped ? grouped_digits(n) : std::to_string(n); };
+    return " " + figure(selected_count) + " marked, " + figure(selected_bytes) + " bytes ";
+}
+
+}  // namespace
+
+std::string grouped_digits(int32_t number) {
+    std::string digits = std::to_string(number);
+    const size_t first = number < 0 ? 1 : 0;
+    for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
+    return digits;
+}
+
 void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+    set_cursor(STATUS_ROW, 0);
+    clear_to_eol();
+    print_at_attr(STATUS_ROW, 0, STATUS_TEXT, STATUS_ATTR);
+    if (selected_count == 0) return;
+    // The figures go without their commas rather than over the program's text.
+    std::string marked = marked_text(true);
+    if (marked.size() > static_cast<size_t>(IMAGE_COLS - STATUS_TEXT_COLS)) marked = marked_text(false);
+    const int col = static_cast<int>(IMAGE_COLS) - static_cast<int>(marked.size());
+    print_at_attr(STATUS_ROW, static_cast<int16_t>(col < 0 ? 0 : col), marked.c_str(), STATUS_ATTR);
 }
 
 int leave_without_writing() {

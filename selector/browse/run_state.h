@@ -4,6 +4,7 @@
 // It calls nothing above it: no screen, no page.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "selector/script/auto_start.h"
 #include "selector/settings/settings.h"
@@ -20,6 +21,12 @@ extern int16_t forward_window;
 extern int16_t statistics_window;
 extern int16_t help_window;
 
+// The running totals of the marked lines, kept by the mark and shown by the
+// status line and the statistics. Both are 32 bits: a count of 16 bits
+// turned negative past 32,767 marks.
+extern int32_t selected_bytes;  // sum of the marked lines' sizes
+extern int32_t selected_count;  // number of marked lines
+
 // The user's settings: the built-in defaults, then the settings file.
 extern SettingsRecord settings;
 // The text of both searches, kept from one to the next; 20 blanks at start.
@@ -29,8 +36,13 @@ extern char search_text[SEARCH_TEXT_SIZE];
 // script written at the end; it points into the start's command line.
 extern AutoStartEntry auto_start;
 
-// Shows the status line on the bottom row of the current window.
+// Shows the status line on the bottom row of the current window: the
+// program's text on the left and, while lines are marked, their count and
+// bytes on the right ("3 marked, 1,234,567 bytes").
 void show_status_line();
+
+// `number` with a comma between groups of three digits: 1,234,567.
+std::string grouped_digits(int32_t number);
 
 // Ends the program from the browse screen without writing anything; returns
 // the exit status.

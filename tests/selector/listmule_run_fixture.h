@@ -140,6 +140,13 @@ protected:
     }
     const Snapshot& last() const { return snapshots().back(); }
 
+    // Keeps the screen only when `key` is read, for runs of many keys.
+    static void keep_snapshots_only_at(int16_t key) {
+        static int16_t kept;
+        kept = key;
+        key_filter = [](int16_t read) { return read == kept ? take_snapshot(read) : read; };
+    }
+
     // The first number of the line shown on a row, or 0 for an empty row.
     static int line_number(const Snapshot& s, int row) {
         const std::string text = s.text(row, 1);
