@@ -6,6 +6,7 @@ namespace {
 
 const ProgramText listmule_program = {
     "listmule",
+    LISTMULE_OWN_VERSION,
     "Usage: listmule [OPTION]... [LIST]\n"
     "Shows the bulletin-board file list LIST (asked for when not given) to mark\n"
     "files in, then writes a transfer script for the marked files.\n"

@@ -6,6 +6,10 @@
 #include "selector/script_writer.h"
 #include "selector/settings/command_options.h"
 
+// LISTMULE's own version, as its banner shows it; the package has its own
+// (LISTMULE_VERSION).
+#define LISTMULE_OWN_VERSION "4.0"
+
 struct CommandLine {
     bool has_path = false;  // without a path the program asks for one
     std::string path;

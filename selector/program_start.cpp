@@ -21,7 +21,7 @@ CommandLine command_line;
 
 namespace {
 
-constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
+constexpr const char* VERSION_TITLE = "LISTMULE  Version " LISTMULE_OWN_VERSION;
 constexpr const char* OLD_PCBOARD_LABEL = "Are you using a version of PCBoard <14.0 ? ";
 constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
 constexpr uint16_t BORDER_STYLE_SINGLE = 0x0020;
@@ -110,7 +110,8 @@ std::string read_word(FILE* in) {
 }
 
 void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ",
+                  STATUS_ATTR);
 }
 
 int leave_without_writing() {

@@ -4,7 +4,10 @@
 #pragma once
 #include "selector/settings/settings.h"
 
-constexpr const char* MULESET_TITLE = "MULESET  Version 1.8";
+// MULESET's own version, as its banner shows it; the package has its own
+// (LISTMULE_VERSION).
+#define MULESET_OWN_VERSION "1.8"
+constexpr const char* MULESET_TITLE = "MULESET  Version " MULESET_OWN_VERSION;
 constexpr const char* MULESET_OLD_PCBOARD_LABEL = "Are you using a PCBoard version < 14.0 ? ";
 
 // Runs the whole program on the selected platform device and returns its
