@@ -2,11 +2,9 @@
 // its built-in defaults, completes the answers left empty and stores the
 // settings file that LISTMULE reads at every start.
 #pragma once
+#include "selector/settings/program_versions.h"
 #include "selector/settings/settings.h"
 
-// MULESET's own version, as its banner shows it; the package has its own
-// (LISTMULE_VERSION).
-#define MULESET_OWN_VERSION "1.8"
 constexpr const char* MULESET_TITLE = "MULESET  Version " MULESET_OWN_VERSION;
 constexpr const char* MULESET_OLD_PCBOARD_LABEL = "Are you using a PCBoard version < 14.0 ? ";
 
