@@ -2,8 +2,11 @@
 // put the status line back, and leave without writing.
 #include "selector/browse/run_state.h"
 
+#include <cstring>
+
 #include "forms/forms.h"
 #include "screen/screen.h"
+#include "selector/settings/program_versions.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -21,8 +24,7 @@ AutoStartEntry auto_start;
 
 namespace {
 
-constexpr const char* STATUS_TEXT = " LISTMULE  Version 4.0  (press <F1> for help ";
-constexpr int STATUS_TEXT_COLS = 45;
+constexpr const char* STATUS_TEXT = " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ";
 
 std::string marked_text(bool grouped) {
     const auto figure = [grouped](int32_t n) { return grouped ? grouped_digits(n) : std::to_string(n); };
@@ -45,7 +47,7 @@ void show_status_line() {
     if (selected_count == 0) return;
     // The figures go without their commas rather than over the program's text.
     std::string marked = marked_text(true);
-    if (marked.size() > static_cast<size_t>(IMAGE_COLS - STATUS_TEXT_COLS)) marked = marked_text(false);
+    if (marked.size() > IMAGE_COLS - std::strlen(STATUS_TEXT)) marked = marked_text(false);
     const int col = static_cast<int>(IMAGE_COLS) - static_cast<int>(marked.size());
     print_at_attr(STATUS_ROW, static_cast<int16_t>(col < 0 ? 0 : col), marked.c_str(), STATUS_ATTR);
 }
