@@ -52,6 +52,8 @@ void show_status_line() {
     print_at_attr(STATUS_ROW, static_cast<int16_t>(col < 0 ? 0 : col), marked.c_str(), STATUS_ATTR);
 }
 
+bool answers_leave(int16_t key) { return key == key_escape || key == 'Y' || key == 'y'; }
+
 int leave_without_writing() {
     // The settings form was never read; its fields end with the program.
     if (default_form != nullptr && default_form->first_field != nullptr) release_fields(default_form);

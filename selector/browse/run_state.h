@@ -44,6 +44,11 @@ void show_status_line();
 // `number` with a comma between groups of three digits: 1,234,567.
 std::string grouped_digits(int32_t number);
 
+// The question before marks are dropped, on the browse screen and in the
+// settings form; ESC or Y (either case) answers it with leaving.
+constexpr const char* LEAVE_QUESTION = "Leave without writing a script?";
+bool answers_leave(int16_t key);
+
 // Ends the program from the browse screen without writing anything; returns
 // the exit status.
 int leave_without_writing();

@@ -81,7 +81,7 @@ TEST(TerminalTypes, BoxesInTheLineDrawingSetWhenTheLocaleIsNotUtf8) {
 TEST(TerminalTypes, TheCursorIsParkedWhereItCannotBeHidden) {
     TerminalSession t(LISTMULE_PATH, on_terminal("vt100"));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
-    keys(t, times(VTERM_KEY_ENTER, 5));
+    keys(t, std::vector<VTermKey>{VTERM_KEY_INS} + times(VTERM_KEY_ENTER, 5));
     ASSERT_TRUE(t.row_contains(11, "ASCII")) << t.dump();
     EXPECT_EQ(t.cursor_row(), 24);
     EXPECT_EQ(t.cursor_col(), 79);
