@@ -474,6 +474,17 @@ void TerminalSession::send_text(const std::string& utf8) {
     }
 }
 
+void TerminalSession::write_from_elsewhere(const std::string& bytes) {
+    const int fd = open(slave_name_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open the terminal to write on it");
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += size_t(n);
+    }
+    close(fd);
+}
+
 void TerminalSession::hang_up() {
     if (master_ >= 0) close(master_);
     master_ = -1;

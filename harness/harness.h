@@ -94,6 +94,9 @@ public:
     void wheel(int row, int col, bool up);
     // Closes our end of the terminal, as a terminal window closing does.
     void hang_up();
+    // Writes `bytes` onto the terminal as another process sharing it does
+    // (a background job, a message to the user), behind the program's back.
+    void write_from_elsewhere(const std::string& bytes);
 
     // --- Screen ----------------------------------------------------------------
     int rows() const { return rows_; }

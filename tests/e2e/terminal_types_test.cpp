@@ -120,3 +120,37 @@ TEST(TerminalTypes, WithoutAnAlternateScreenTheScreenIsLeftCleared) {
 }
 
 }  // namespace
+
+namespace {
+
+// Output of another process on the same terminal stays on the screen through
+// the program's own updates, page turns included; Ctrl-L paints it all again,
+// in both programs, and is no key of theirs.
+TEST(TerminalRepaint, CtrlLRepaintsWhatAnotherProcessWroteOver) {
+    const std::string foreign = "\033[5;3HFOREIGN OUTPUT\033[20;40HMORE OF IT";
+    const struct {
+        const char* name;
+        const char* program;
+        LaunchOptions options;
+        std::vector<VTermKey> there_and_back;  // after the foreign output
+    } cases[] = {
+        {"listmule", LISTMULE_PATH, with(LIST, nullptr), {VTERM_KEY_PAGEDOWN, VTERM_KEY_PAGEUP}},
+        {"muleset", MULESET_PATH, LaunchOptions(), {VTERM_KEY_DOWN, VTERM_KEY_UP}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TerminalSession t(c.program, c.options);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        const std::string before = t.dump();
+        t.write_from_elsewhere(foreign);
+        ASSERT_TRUE(t.wait_text(4, "FOREIGN OUTPUT")) << t.failure();
+        keys(t, c.there_and_back);
+        ASSERT_TRUE(t.row_contains(4, "FOREIGN OUTPUT")) << "an update does not see it\n" << t.dump();
+        t.send_char('l', VTERM_MOD_CTRL);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        EXPECT_EQ(t.dump(), before) << "the screen and the cursor as the program shows them";
+        EXPECT_EQ(t.bell_count(), 0) << "not a key of the program";
+    }
+}
+
+}  // namespace
