@@ -18,6 +18,7 @@ int browse_list() {
         set_cursor(page_row, 0);
         load_until_key_waiting();
         const int16_t key = get_key_with_mouse();
+        end_status_notice();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
         case KC_ENTER:

@@ -26,6 +26,8 @@ namespace {
 
 constexpr const char* STATUS_TEXT = " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ";
 
+bool notice_shown = false;
+
 std::string marked_text(bool grouped) {
     const auto figure = [grouped](int32_t n) { return grouped ? grouped_digits(n) : std::to_string(n); };
     return " " + figure(selected_count) + " marked, " + figure(selected_bytes) + " bytes ";
@@ -50,6 +52,19 @@ void show_status_line() {
     if (marked.size() > IMAGE_COLS - std::strlen(STATUS_TEXT)) marked = marked_text(false);
     const int col = static_cast<int>(IMAGE_COLS) - static_cast<int>(marked.size());
     print_at_attr(STATUS_ROW, static_cast<int16_t>(col < 0 ? 0 : col), marked.c_str(), STATUS_ATTR);
+}
+
+void show_status_notice(const std::string& text) {
+    set_cursor(STATUS_ROW, 0);
+    clear_to_eol();
+    print_at_attr(STATUS_ROW, 0, (" " + text + " ").c_str(), STATUS_ATTR);
+    notice_shown = true;
+}
+
+void end_status_notice() {
+    if (!notice_shown) return;
+    notice_shown = false;
+    show_status_line();
 }
 
 bool answers_leave(int16_t key) { return key == key_escape || key == 'Y' || key == 'y'; }

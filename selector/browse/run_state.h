@@ -41,6 +41,11 @@ extern AutoStartEntry auto_start;
 // bytes on the right ("3 marked, 1,234,567 bytes").
 void show_status_line();
 
+// A notice over the whole status line, until end_status_notice.
+void show_status_notice(const std::string& text);
+// Puts the status line back after a notice; nothing without one.
+void end_status_notice();
+
 // `number` with a comma between groups of three digits: 1,234,567.
 std::string grouped_digits(int32_t number);
 

@@ -176,7 +176,7 @@ TEST(ListmuleNoLostWork, ListTooBigForMemoryStillEndsInAScript) {
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_PAGEDOWN});
     EXPECT_TRUE(t.row_contains(0, "F0000040.ZIP")) << t.dump();
-    search(t, F4, "not there");
+    keys(t, {VTERM_KEY_END});
     ASSERT_EQ(t.cursor_row(), 23) << "on the last line read\n" << t.dump();
     const std::string last_read = t.text(23, 2, 8);
     EXPECT_GT(std::stol(last_read), 100000) << last_read;
