@@ -466,13 +466,12 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
 
 // The three ways a search can go besides a match: ESC in the prompt, no line
 // holding the text, and a new text typed over the last one.
-TEST(Listmule, SearchCancelledNotFoundAndTypedOver) {
+TEST(ListmuleFinish, SearchCancelledNotFoundAndTypedOver) {
     std::vector<std::string> lines;
     for (int n = 1; n <= 60; ++n)
-        lines.push_back(pcb_line(("F" + std::to_string(n) + ".ZIP").c_str(), n, "x"));
+        lines.push_back(pcb_line(("F" + std::to_string(n) + ".ARJ").c_str(), n, "x"));
     lines[9] = pcb_line("CATALOG.TXT", 10, "The CATALOGUE of the board");
-    lines[39] = pcb_line("ARCHIVE.ZIP", 40, "Another zip in a zip");
-    for (std::string& line : lines) line.replace(line.find(".ZIP"), 4, ".ARJ");
+    lines[39] = pcb_line("ARCHIVE.ARJ", 40, "Another zip in an arj");
     TerminalSession t(LISTMULE_PATH, with(lines_text(lines), nullptr));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     const std::string status = " LISTMULE  Version 4.0  (press <F1> for help";
