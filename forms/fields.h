@@ -177,3 +177,7 @@ ChoiceItem* find_choice(ChoiceItem* first, const char* name, const char* code);
 /// Takes the item out of the list without freeing it and returns the list's
 /// first item; null with last_error 21, 22 (not an item) or 23 (now empty).
 ChoiceItem* unlink_choice(ChoiceItem* first, ChoiceItem* item);
+/// Frees every item of the list from `first` on; the strings stay the
+/// program's. No field may use the list afterwards. 0 (also for null), -1
+/// with last_error 21 when `first` is not a choice item.
+int16_t free_choice_list(ChoiceItem* first);

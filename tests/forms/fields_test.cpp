@@ -207,7 +207,8 @@ TEST_F(Definition, FormNameIsCutTo31Characters) {
     lib_free(f);
 }
 
-// Choice lists, freed item by item as no library operation frees them.
+// Choice lists, each item kept and freed on its own, since unlinking takes
+// items out of their list.
 class ChoiceList : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -325,6 +326,19 @@ TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt) {
     last_error = 0;
     EXPECT_EQ(unlink_choice(two, two), nullptr);
     EXPECT_EQ(last_error, FORM_ERR_LIST_EMPTIED);
+}
+
+// The sanitizer build's leak checker sees an item left over.
+TEST(FreeChoiceList, FreesEveryItemAndRefusesWhatIsNotAList) {
+    ChoiceItem* list = build_choice_list(protocol_list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(free_choice_list(list), 0);
+    EXPECT_EQ(free_choice_list(nullptr), 0) << "as for a list built from an empty array";
+    ChoiceItem fake{};
+    last_error = 0;
+    EXPECT_EQ(free_choice_list(&fake), -1);
+    EXPECT_EQ(last_error, FORM_ERR_NOT_CHOICE_LIST);
+    last_error = 0;
 }
 
 TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem) {

@@ -10,15 +10,6 @@
 #include "tests/support/protocol_list.h"
 #include "tests/support/test_name.h"
 
-// Item by item, as no library operation frees a choice list.
-inline void free_choice_list(ChoiceItem* item) {
-    while (item) {
-        ChoiceItem* next = item->next;
-        lib_free(item);
-        item = next;
-    }
-}
-
 // The key queue empty, overwrite mode, and a form to define fields on; every
 // hook and list key a test may set is put back, and its choice lists freed.
 class FormTest : public WindowTest {

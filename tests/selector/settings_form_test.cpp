@@ -61,11 +61,7 @@ protected:
     }
     void TearDown() override {
         if (default_form && default_form->first_field) release_fields(default_form);
-        for (ChoiceItem* item = protocols; item;) {
-            ChoiceItem* next = item->next;
-            lib_free(item);
-            item = next;
-        }
+        free_choice_list(protocols);
         reset_window_library();
     }
 
