@@ -14,22 +14,13 @@ std::vector<Field*> fields_of(const Form* form) {
 
 // Definitions on a fresh library over a patterned screen; the default form
 // and its fields are given back afterwards.
-class Definition : public WindowTest {
+class Definition : public FormsLibraryTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FormsLibraryTest::SetUp();
         paint_pattern();
         before = screen_snapshot();
-        default_field_flags = FF_TEXT;
         last_error = 0;
-    }
-    void TearDown() override {
-        if (default_form != nullptr) {
-            if (default_form->first_field != nullptr) release_fields(default_form);
-            lib_free(default_form);
-            default_form = nullptr;
-        }
-        WindowTest::TearDown();
     }
     std::vector<uint8_t> before;
 };

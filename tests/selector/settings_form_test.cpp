@@ -12,6 +12,7 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "selector/settings/settings_form.h"
+#include "tests/support/fresh_library.h"
 #include "tests/support/protocol_list.h"
 
 namespace {
@@ -50,19 +51,15 @@ const std::vector<ExpectedField> expected_fields(int16_t last_col) {
 class SettingsFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
-        if (default_form && default_form->first_field) release_fields(default_form);
+        start_fresh_forms_library();
         window = create_window(0, 0, 24, 79, "FORM");
         protocols = build_protocol_list();
         record = muleset_defaults;
     }
     void TearDown() override {
-        if (default_form && default_form->first_field) release_fields(default_form);
+        reset_forms_library();  // before the list its fields point into
         free_choice_list(protocols);
-        reset_window_library();
+        give_back_library();
     }
 
     std::vector<Field*> fields() const {
