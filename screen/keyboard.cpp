@@ -120,9 +120,9 @@ int16_t read_console_key() {
 // With an idle hook installed the hook runs between short waits; without one
 // the console read itself blocks, which costs no processor time. A device
 // whose input is gone reports a character at once, so the read that follows
-// gets its Esc.
+// gets its Esc. A hook may take itself away (or install another) as it runs.
 void wait_with_idle_hook() {
-    while (!key_waiting()) {
+    while (idle_hook != nullptr && !key_waiting()) {
         idle_hook();
         if (key_waiting() || console_wait_char(10)) return;
     }
