@@ -23,16 +23,26 @@ struct Part {
 
 constexpr int MOST_PARTS = 40;
 Part parts[MOST_PARTS] = {
-    {"BLT-0006", "Hex bolt M6 x 30", 1200, 0.12, "A"},   {"BLT-0008", "Hex bolt M8 x 40", 850, 0.21, "A"},
-    {"NUT-0006", "Hex nut M6", 2400, 0.04, "A"},         {"NUT-0008", "Hex nut M8", 1900, 0.06, "A"},
-    {"WSH-0006", "Washer 6 mm", 3000, 0.02, "B"},        {"WSH-0008", "Washer 8 mm", 2600, 0.03, "B"},
-    {"SCR-0435", "Wood screw 4 x 35", 5000, 0.03, "B"},  {"SCR-0550", "Wood screw 5 x 50", 3500, 0.05, "B"},
-    {"BRG-6202", "Ball bearing 6202", 40, 3.80, "C"},    {"BRG-6204", "Ball bearing 6204", 25, 4.95, "C"},
-    {"BLT-1260", "V-belt A 1260", 12, 7.40, "C"},        {"GSK-0100", "Gasket 100 mm", 60, 1.15, "C"},
-    {"FUS-0005", "Fuse 5 A slow", 300, 0.35, "D"},       {"FUS-0010", "Fuse 10 A slow", 250, 0.35, "D"},
-    {"REL-0024", "Relay 24 V two-way", 18, 6.20, "D"},   {"SWT-0250", "Toggle switch 250 V", 30, 2.45, "D"},
-    {"CBL-0150", "Cable 3 x 1.5 per metre", 400, 0.85, "E"}, {"CBL-0250", "Cable 3 x 2.5 per metre", 220, 1.30, "E"},
-    {"TAP-0019", "Insulating tape 19 mm", 75, 0.90, "E"},    {"GLV-0009", "Work gloves size 9", 48, 2.10, "F"},
+    {"BLT-0006", "Hex bolt M6 x 30", 1200, 0.12, "A"},
+    {"BLT-0008", "Hex bolt M8 x 40", 850, 0.21, "A"},
+    {"NUT-0006", "Hex nut M6", 2400, 0.04, "A"},
+    {"NUT-0008", "Hex nut M8", 1900, 0.06, "A"},
+    {"WSH-0006", "Washer 6 mm", 3000, 0.02, "B"},
+    {"WSH-0008", "Washer 8 mm", 2600, 0.03, "B"},
+    {"SCR-0435", "Wood screw 4 x 35", 5000, 0.03, "B"},
+    {"SCR-0550", "Wood screw 5 x 50", 3500, 0.05, "B"},
+    {"BRG-6202", "Ball bearing 6202", 40, 3.80, "C"},
+    {"BRG-6204", "Ball bearing 6204", 25, 4.95, "C"},
+    {"BLT-1260", "V-belt A 1260", 12, 7.40, "C"},
+    {"GSK-0100", "Gasket 100 mm", 60, 1.15, "C"},
+    {"FUS-0005", "Fuse 5 A slow", 300, 0.35, "D"},
+    {"FUS-0010", "Fuse 10 A slow", 250, 0.35, "D"},
+    {"REL-0024", "Relay 24 V two-way", 18, 6.20, "D"},
+    {"SWT-0250", "Toggle switch 250 V", 30, 2.45, "D"},
+    {"CBL-0150", "Cable 3 x 1.5 per metre", 400, 0.85, "E"},
+    {"CBL-0250", "Cable 3 x 2.5 per metre", 220, 1.30, "E"},
+    {"TAP-0019", "Insulating tape 19 mm", 75, 0.90, "E"},
+    {"GLV-0009", "Work gloves size 9", 48, 2.10, "F"},
 };
 int part_count = 20;
 
@@ -145,8 +155,8 @@ void define_part_field(int16_t row, const char* label, FieldVariable variable, c
                        FieldValidateFn validate, const char* message, HelpText* help, uint16_t flags,
                        ChoiceItem* choices = nullptr) {
     print_at(row, 2, label);
-    define_field_ex(row, 19, variable, picture, validate, message, help, USE_DEFAULT, USE_DEFAULT, USE_DEFAULT,
-                    flags, choices);
+    define_field_ex(row, 19, variable, picture, validate, message, help, USE_DEFAULT, USE_DEFAULT,
+                    USE_DEFAULT, flags, choices);
 }
 
 // The form over one part; true when it was stored.
@@ -175,14 +185,14 @@ bool edit_part(Part& part, ChoiceItem* bins) {
 void print_part_row(int16_t window, int index) {
     const Part& p = parts[index];
     char line[56];
-    std::snprintf(line, sizeof line, " %s  %-24.24s %6d %8.2f %s", p.number, p.description, p.quantity, p.price,
-                  p.bin);
+    std::snprintf(line, sizeof line, " %s  %-24.24s %6d %8.2f %s", p.number, p.description, p.quantity,
+                  p.price, p.bin);
     window_print_at(window, static_cast<int16_t>(index), 0, line);
 }
 
 void browse_parts(ChoiceItem* bins) {
-    int16_t window = create_window_ex(2, 1, 21, 56, "PARTS LIST", WF_BORDER | WF_VISIBLE | WF_SCROLLBARS,
-                                      MOST_PARTS, 0);
+    int16_t window =
+        create_window_ex(2, 1, 21, 56, "PARTS LIST", WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, MOST_PARTS, 0);
     const int16_t width = window_interior_cols(window);
     const int16_t page = window_interior_rows(window);
     for (int i = 0; i < part_count; ++i) print_part_row(window, i);

@@ -133,15 +133,15 @@ Field* new_field();
 /// as DOS's int had; declare such a variable int16_t.
 class FieldVariable {
 public:
-    FieldVariable(char* text) : address_(text) {}
-    FieldVariable(int16_t* number) : address_(number) {}
-    FieldVariable(double* number) : address_(number) {}
-    FieldVariable(void* address) : address_(address) {}
-    FieldVariable(std::nullptr_t) : address_(nullptr) {}
+    FieldVariable(char* text) : address_(text) {}         ///< FF_TEXT
+    FieldVariable(int16_t* number) : address_(number) {}  ///< FF_INT
+    FieldVariable(double* number) : address_(number) {}   ///< FF_DOUBLE
+    FieldVariable(void* address) : address_(address) {}   ///< any, unchecked
+    FieldVariable(std::nullptr_t) : address_(nullptr) {}  ///< none
     /// No field kind fits: int, long, float, unsigned, ... (see above).
     template <typename Other>
     FieldVariable(Other*) = delete;
-    operator void*() const { return address_; }
+    operator void*() const { return address_; }  ///< the address, as Field::variable holds it
 
 private:
     void* address_;
