@@ -377,7 +377,7 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     keys(t, ACCEPT_FORM);
     ASSERT_TRUE(t.running()) << t.dump();
     EXPECT_TRUE(
-        t.row_contains(23, "Directory: no blanks, control characters, \", ; or , and no bytes above 127"))
+        t.row_contains(23, "Directory: no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first"))
         << t.dump();
     EXPECT_EQ(t.cursor_row(), 12);
     EXPECT_EQ(t.bell_count(), 1);

@@ -212,7 +212,7 @@ void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.what; }
 class RefusedValues : public ScriptWriter, public testing::WithParamInterface<RefusedValue> {};
 
 const std::string DIRECTORY_RULE_TEXT =
-    " (no blanks, control characters, \", ; or , and no bytes above 127)\n";
+    " (no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first)\n";
 
 // Neither file is touched: the old script stays as it was.
 TEST_P(RefusedValues, AreNeverWrittenIntoTheScript) {
@@ -265,6 +265,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValue{"directory_with_high_byte",
                      [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\CAF\xc9"); },
                      "Invalid download directory for the script: \\CAF\\xC9" + DIRECTORY_RULE_TEXT},
+        // The terminal program makes "^\" a control character before reading
+        // the line: the file would land in the root.
+        RefusedValue{"directory_ending_in_a_caret",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "C:\\DOWNLOAD^"); },
+                     "Invalid download directory for the script: C:\\DOWNLOAD^" + DIRECTORY_RULE_TEXT},
+        RefusedValue{"directory_with_a_caret_letter",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\DL^M"); },
+                     "Invalid download directory for the script: \\DL^M" + DIRECTORY_RULE_TEXT},
+        // The transfer line would read as a string, or as a variable.
+        RefusedValue{"directory_beginning_with_a_quote",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "'DL"); },
+                     "Invalid download directory for the script: 'DL" + DIRECTORY_RULE_TEXT},
+        RefusedValue{"directory_beginning_with_a_dollar",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "$DL"); },
+                     "Invalid download directory for the script: $DL" + DIRECTORY_RULE_TEXT},
         RefusedValue{"upload_directory",
                      [](SettingsRecord& s, AutoStartEntry&) {
                          set(s.direction, "U");

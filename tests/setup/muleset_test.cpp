@@ -183,14 +183,15 @@ INSTANTIATE_TEST_SUITE_P(
                  UPLOAD_DIR, name_field("\\IN")}),
     [](const testing::TestParamInfo<EditCase>& param_info) { return test_name_of(param_info.param.what); });
 
-// LISTMULE could not put such a directory into a script line.
+// LISTMULE could not put such a directory into an upload script.
 TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
-    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{KC_DEL, KC_CTRL_ENTER} +
-                                  blank_field() + std::vector<int>{KC_CTRL_ENTER};
+    const std::vector<int> keys = typed("u") + TO_UPLOAD + typed("\\my dl") +
+                                  std::vector<int>{KC_DEL, KC_CTRL_ENTER} + blank_field() +
+                                  std::vector<int>{KC_CTRL_ENTER};
     EXPECT_EQ(0, run(keys));
-    const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 8];
+    const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 9];
     EXPECT_EQ(refused.text(23, 3, 74),
-              "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
+              "Directory: no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first");
     EXPECT_EQ(std::string("\\upload") + '\0', field_of(settings_file(), UPLOAD_DIR).substr(0, 8));
 }
 
