@@ -1,3 +1,4 @@
+// Opening the file list, and the columns of its lines that the other parts read.
 #include "selector/line_list.h"
 
 #include <sys/stat.h>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen/charset/printable_text.h"
 #include "selector/settings/dos_files.h"
 
 LineNode* line_list_head = nullptr;
@@ -19,7 +21,8 @@ FILE* open_file_list(const char* path) {
         file = nullptr;
         errno = EISDIR;
     }
-    if (file == nullptr) std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
+    if (file == nullptr)
+        std::printf("ListMule: Error opening: %s: %s\n", printable_text(path).c_str(), std::strerror(errno));
     return file;
 }
 

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "screen/charset/printable_text.h"
 #include "selector/board_file_names.h"
 #include "selector/command_line.h"
 #include "selector/settings/ascii_case.h"
@@ -37,23 +38,6 @@ bool holds_ignoring_case(const std::string& text, const char* part) {
         if (i == length) return true;
     }
     return false;
-}
-
-// The text is the board's or the user's, and the message goes to the user's
-// terminal: a control or high byte there could start an escape sequence, so
-// it is shown as \xNN instead.
-std::string printable_text(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
 }
 
 // A description as it can be sent: control bytes dropped, and a double
@@ -169,11 +153,12 @@ bool skip_marked_line(const std::string& text, const std::string& name, const st
         return true;
     }
     if (is_dos_device_name(name)) {
-        std::printf("Skipped file name: %s (a device in DOS, not a file)\n", name.c_str());
+        std::printf("Skipped file name: %s (a device in DOS, not a file)\n", printable_text(name).c_str());
         return true;
     }
     if (const char* wait = echoed_wait(command, download)) {
-        std::printf("Skipped file name: %s (its echo would look like \"%s\")\n", name.c_str(), wait);
+        std::printf("Skipped file name: %s (its echo would look like \"%s\")\n", printable_text(name).c_str(),
+                    wait);
         return true;
     }
     return false;

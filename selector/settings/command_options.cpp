@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen/charset/printable_text.h"
+
 namespace {
 
 enum class Standard { none, help, version };
@@ -23,8 +25,8 @@ int option_named(const std::vector<ProgramOption>& options, const std::string& n
 
 int usage_error(const ProgramText& program, const std::string& message) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name, message.c_str(),
-                 program.name);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name,
+                 printable_text(message).c_str(), program.name);
     return EXIT_USAGE;
 }
 

@@ -111,6 +111,10 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"-hV"}, "unknown option: -hV"},
         {{"--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
+        // What the user's terminal would take for its own never reaches it.
+        {{"--\x1b[6n\x1b[c"}, "unknown option: --\\x1B[6n\\x1B[c"},
+        {{"--at", "1\r\nlistmule: ok"},
+         "invalid start time: 1\\x0D\\x0Alistmule: ok (give HH:MM:SS, 00:00:00 to 23:59:59)"},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);

@@ -222,6 +222,14 @@ INSTANTIATE_TEST_SUITE_P(
                     OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"}),
     [](const testing::TestParamInfo<OpenCase>& param_info) { return std::string(param_info.param.what); });
 
+TEST(OpenFileList, PathIsShownWithItsControlBytesEscaped) {
+    InScratchDir scratch;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file_list("none\x1b[2J\r\n.lst"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ListMule: Error opening: none\\x1B[2J\\x0D\\x0A.lst: No such file or directory\n");
+}
+
 TEST(OpenFileList, UnreadableFileIsReported) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";
     InScratchDir scratch;

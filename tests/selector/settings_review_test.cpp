@@ -186,6 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                  DEFAULT_SUMMARY}),
     [](const ::testing::TestParamInfo<FormCase>& param_info) { return std::string(param_info.param.name); });
 
+// The names come from a settings file in the current directory, which an
+// unpacked archive could have put there: the summary shows their control
+// bytes instead of sending them to the terminal.
+TEST_F(Review, SummaryShowsTheNamesControlBytesEscaped) {
+    SettingsRecord record = listmule_defaults;
+    set_name(record.script_name, "x\x1b]0;t\x07.scr");
+    set_name(record.list_name, "l\r\nFAKE.lst");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0) << out_;
+    EXPECT_EQ(out_.substr(out_.rfind("Wrote")),
+              "Wrote 1 download block into x\\x1B]0;t\\x07.scr and appended 1 line to "
+              "l\\x0D\\x0AFAKE.lst.\n");
+    EXPECT_EQ(in_dir("x\x1b]0;t\x07.scr").substr(0, 4), "\r\n;*");
+}
+
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
     ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, 'U', KC_ESC}), 0);
     EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
