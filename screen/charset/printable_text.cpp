@@ -37,8 +37,9 @@ std::string printable_text(std::string_view text) {
     std::string out;
     for (std::size_t at = 0; at < text.size();) {
         const unsigned char byte = static_cast<unsigned char>(text[at]);
-        const std::size_t length =
-            byte >= 32 && byte < 127 ? 1 : byte >= 128 ? printable_character(text.substr(at)) : 0;
+        const std::size_t length = byte >= 32 && byte < 127 ? 1
+                                   : byte >= 128            ? printable_character(text.substr(at))
+                                                            : 0;
         if (length > 0) {
             out.append(text, at, length);
             at += length;

@@ -69,6 +69,23 @@ SEND "g^M")";
     EXPECT_EQ(t.cursor_col(), 0);
 }
 
+// Started as "listmule LIST >&-": the script's file must not become the
+// standard output that the messages go to.
+TEST(ListmuleFinish, WithStandardOutputClosedTheMessagesStayOutOfTheScript) {
+    LaunchOptions options =
+        with(lines_text({pcb_line("NUL.ZIP", 100, "A device"), pcb_line("ONE.ZIP", 200, "One")}), nullptr);
+    options.stdout_closed = true;
+    TerminalSession t(LISTMULE_PATH, options);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS});
+    finish(t, ACCEPT_FORM);
+    EXPECT_EQ(t.exit_status(), 0);
+    const std::string script = t.read_file("listmule.scr");
+    EXPECT_EQ(script.rfind(dos(HEADER), 0), 0u) << script;
+    EXPECT_EQ(script.find("Skipped"), std::string::npos) << script;
+    EXPECT_EQ(script.find("Wrote"), std::string::npos) << script;
+}
+
 TEST(ListmuleFinish, ThreeMarkedLinesWithTheirContinuationsInTwoRuns) {
     const std::vector<std::string> lines = {
         pcb_line("ALPHA.ZIP", 12345, "Alpha archive"),

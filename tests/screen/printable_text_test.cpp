@@ -28,8 +28,14 @@ TEST(PrintableText, ControlBytesAreShownAsHex) {
 // A C1 control, alone or encoded as UTF-8, and a broken sequence are not
 // printable in any locale.
 TEST(PrintableText, HighBytesThatPrintNothingAreShownAsHex) {
-    EXPECT_NE(printable_text("\x9b" "6n").find("\\x9B6n"), std::string::npos);
-    EXPECT_NE(printable_text("\xc2\x9b" "6n").find("\\x9B6n"), std::string::npos);
+    EXPECT_NE(printable_text("\x9b"
+                             "6n")
+                  .find("\\x9B6n"),
+              std::string::npos);
+    EXPECT_NE(printable_text("\xc2\x9b"
+                             "6n")
+                  .find("\\x9B6n"),
+              std::string::npos);
     EXPECT_EQ(printable_text("CAF\xc9"), "CAF\\xC9");
 }
 
