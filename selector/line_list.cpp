@@ -3,7 +3,6 @@
 
 #include <sys/stat.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -14,15 +13,10 @@
 LineNode* line_list_head = nullptr;
 
 FILE* open_file_list(const char* path) {
-    FILE* file = std::fopen(find_dos_name(path).c_str(), "rb");
-    struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-        errno = EISDIR;
-    }
+    const char* reason = "";
+    FILE* file = open_regular_file(find_dos_name(path), &reason);
     if (file == nullptr)
-        std::printf("ListMule: Error opening: %s: %s\n", printable_text(path).c_str(), std::strerror(errno));
+        std::printf("ListMule: Error opening: %s: %s\n", printable_text(path).c_str(), reason);
     return file;
 }
 

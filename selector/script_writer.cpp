@@ -1,6 +1,5 @@
 #include "selector/script_writer.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -200,11 +199,13 @@ int report(const char* what, const char* name) {
     return -1;
 }
 
-int report_open_failure(const char* name) {
-    const int reason = errno;
-    std::printf("Error opening: %s: %s\n",
+// Another user's link is refused before anything is written, in the words
+// the user would see for a failed write.
+int report_open_failure(const char* name, const OutputFile& file) {
+    std::printf("%s: %s: %s\n",
+                file.refusal() == OutputFile::Refusal::foreign_link ? "Error writing" : "Error opening",
                 printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str(),
-                std::strerror(reason));
+                file.refusal_text());
     return -1;
 }
 
@@ -239,11 +240,11 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
 
     OutputFile script;
     if (!script.open(file_path(settings.script_name), OutputFile::Mode::replace))
-        return report_open_failure(settings.script_name);
+        return report_open_failure(settings.script_name, script);
     bool make_list = !upper_answer_is(settings.make_list, 'N');
     OutputFile list;
     if (make_list && !list.open(file_path(settings.list_name), OutputFile::Mode::append))
-        return report_open_failure(settings.list_name);
+        return report_open_failure(settings.list_name, list);
     ScriptTotals counted;
 
     script.write_text("\n;***** QModem Script file produced by LISTMULE");

@@ -198,6 +198,7 @@ TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest) {
     write_file("DIR14.LST", "FOO.ZIP 1\r\n");
     write_file("plain", "x");
     mkdir("folder", 0755);
+    mkfifo("fifo", 0600);
     testing::internal::CaptureStdout();
     FILE* file = open_file_list(GetParam().path);
     std::string said = testing::internal::GetCapturedStdout();
@@ -219,7 +220,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenCase{"exact", "DIR14.LST", true, ""}, OpenCase{"other_case", "dir14.lst", true, ""},
                     OpenCase{"missing", "nothing.lst", false, "No such file or directory"},
                     OpenCase{"directory", "folder", false, "Is a directory"},
-                    OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"}),
+                    OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"},
+                    // Opening a FIFO would wait for its writer, before the screen starts.
+                    OpenCase{"fifo", "fifo", false, "Not a regular file"},
+                    OpenCase{"device", "/dev/zero", false, "Not a regular file"}),
     [](const testing::TestParamInfo<OpenCase>& param_info) { return std::string(param_info.param.what); });
 
 TEST(OpenFileList, PathIsShownWithItsControlBytesEscaped) {

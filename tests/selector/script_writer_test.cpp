@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "script_writer_fixture.h"
@@ -306,13 +309,81 @@ TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript) {
     expect_failed(run_marked(), "Error opening: plain/run.lst: Not a directory\n");
 }
 
-TEST_F(ScriptFailures, FullDeviceAsScriptOrList) {
-    set(settings.script_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full\n");
+// A FIFO would leave the program waiting for a reader, and a device is no
+// file to keep; /dev/null takes the output and throws it away.
+TEST_F(ScriptFailures, SpecialFilesAreRefusedButDevNullTakesTheOutput) {
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    for (const char* special : {"fifo", "/dev/full", "/dev/zero"}) {
+        set(settings.script_name, special);
+        Outcome run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said, std::string("Error opening: ") + special + ": Not a regular file\n");
+        settings = listmule_defaults;
+        set(settings.list_name, special);
+        run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said, std::string("Error opening: ") + special + ": Not a regular file\n");
+        EXPECT_EQ(script(), "old script");
+        settings = listmule_defaults;
+    }
+    set(settings.list_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0);
+    EXPECT_NE(script(), "old script");
+    set(settings.script_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0);
+}
 
-    settings = listmule_defaults;
-    set(settings.list_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full\n");
+// In a directory that two users can write, another user's link must not
+// make the writer replace or append to the file it names, such as the
+// victim's ~/.profile or ~/.bashrc. The user's own links are followed.
+class PlantedLinks : public ScriptFailures {
+protected:
+    void SetUp() override {
+        ScriptFailures::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "a link of another owner needs the superuser's lchown";
+        write_file("victim", "victim's own\n");
+    }
+    // A link `name` -> victim, owned by `owner`.
+    void plant(const char* name, uid_t owner) {
+        std::filesystem::remove(name);
+        ASSERT_EQ(symlink("victim", name), 0);
+        ASSERT_EQ(lchown(name, owner, owner), 0);
+    }
+    static constexpr uid_t NOBODY = 65534;
+};
+
+TEST_F(PlantedLinks, AnotherUsersLinkIsRefusedAndNothingIsWritten) {
+    for (const char* name : {"listmule.scr", "listmule.lst"}) {
+        std::filesystem::remove("listmule.scr");
+        write_file("listmule.scr", "old script");
+        plant(name, NOBODY);
+        const Outcome run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said,
+                  std::string("Error writing: ") + name + ": symbolic link owned by another user\n");
+        EXPECT_EQ(read_file("victim"), "victim's own\n");
+        std::filesystem::remove(name);
+    }
+    EXPECT_EQ(script(), "old script") << "refusing the list keeps the old script";
+    // A link in the middle of the path counts as much as the last one.
+    std::filesystem::create_directory("real");
+    ASSERT_EQ(symlink("real", "via"), 0);
+    ASSERT_EQ(lchown("via", NOBODY, NOBODY), 0);
+    set(settings.script_name, "via/run.scr");
+    EXPECT_EQ(run_marked().said, "Error writing: via/run.scr: symbolic link owned by another user\n");
+    EXPECT_FALSE(std::filesystem::exists("real/run.scr"));
+}
+
+TEST_F(PlantedLinks, TheUsersOwnLinksAreFollowed) {
+    plant("listmule.lst", geteuid());
+    write_file("victim", "kept\r\n");
+    std::filesystem::remove("listmule.scr");
+    ASSERT_EQ(symlink("script.real", "listmule.scr"), 0);
+    const Outcome run = run_marked();
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_EQ(read_file("victim"), "kept\r\n" + foo_line + "\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink("listmule.scr"));
+    EXPECT_EQ(read_file("script.real").substr(0, 4), "\r\n;*");
 }
 
 TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting) {

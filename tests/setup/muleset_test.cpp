@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -220,6 +222,23 @@ TEST_F(MulesetRun, SettingsFileThatCannotBeCreatedIsReported) {
     ASSERT_EQ(0, mkdir((here.dir() / "LISTMULE.CNF").c_str(), 0755));
     EXPECT_EQ(1, run({KC_CTRL_ENTER}));
     EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF: Is a directory\n", out);
+}
+
+TEST_F(MulesetRun, SettingsFileThatIsAFifoIsRefusedAtOnce) {
+    ASSERT_EQ(0, mkfifo((here.dir() / "LISTMULE.CNF").c_str(), 0600));
+    EXPECT_EQ(1, run({KC_CTRL_ENTER}));
+    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF: Not a regular file\n", out);
+}
+
+// Another user's link in a shared directory: the file it names stays as it was.
+TEST_F(MulesetRun, AnotherUsersLinkAsTheSettingsFileIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "a link of another owner needs the superuser's lchown";
+    write_file(here.dir() / "profile", "own");
+    ASSERT_EQ(0, symlink("profile", (here.dir() / "LISTMULE.CNF").c_str()));
+    ASSERT_EQ(0, lchown((here.dir() / "LISTMULE.CNF").c_str(), 65534, 65534));
+    EXPECT_EQ(1, run({KC_CTRL_ENTER}));
+    EXPECT_EQ(BANNER + "Error writing: LISTMULE.CNF: symbolic link owned by another user\n", out);
+    EXPECT_EQ("own", read_file(here.dir() / "profile"));
 }
 
 TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {
