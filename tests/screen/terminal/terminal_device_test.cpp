@@ -72,7 +72,7 @@ void run_child(const std::string& scenario) {
     std::exit(0);
 }
 
-TEST(PlatformPtyChild, Run) {
+TEST(TerminalDeviceChild, Run) {
     const char* scenario = std::getenv(SCENARIO);
     if (!scenario) GTEST_SKIP() << "runs only as the child of the pseudo-terminal cases";
     run_child(scenario);
@@ -121,7 +121,7 @@ TEST(PlatformPtyChild, Run) {
         setpgid(0, 0);
         tcsetpgrp(STDIN_FILENO, getpid());
         signal(SIGTTOU, SIG_DFL);
-        execl("/proc/self/exe", "platform_pty_child", "--gtest_filter=PlatformPtyChild.Run", nullptr);
+        execl("/proc/self/exe", "terminal_device_child", "--gtest_filter=TerminalDeviceChild.Run", nullptr);
         std::_Exit(127);
     }
     signal(SIGHUP, SIG_IGN);
@@ -296,7 +296,7 @@ struct TypedKey {
     const char* reports;  // the console characters, space-separated
 };
 
-TEST(PlatformPty, KeysFromTheTerminalBecomeConsoleCharacters) {
+TEST(TerminalDevice, KeysFromTheTerminalBecomeConsoleCharacters) {
     PtyChild child("keys");
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
@@ -331,7 +331,7 @@ TEST(PlatformPty, KeysFromTheTerminalBecomeConsoleCharacters) {
     EXPECT_TRUE(same_modes(child.modes(), child.initial_modes()));
 }
 
-TEST(PlatformPty, ATerminalThatGoesAwayReadsAsEscForever) {
+TEST(TerminalDevice, ATerminalThatGoesAwayReadsAsEscForever) {
     PtyChild child("gone");
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
@@ -341,9 +341,9 @@ TEST(PlatformPty, ATerminalThatGoesAwayReadsAsEscForever) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "left by its own way out";
 }
 
-class PlatformPtySignal : public ::testing::TestWithParam<int> {};
+class TerminalDeviceSignal : public ::testing::TestWithParam<int> {};
 
-TEST_P(PlatformPtySignal, GivesTheTerminalBackAndDiesOfTheSignal) {
+TEST_P(TerminalDeviceSignal, GivesTheTerminalBackAndDiesOfTheSignal) {
     PtyChild child("block");
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
@@ -355,12 +355,12 @@ TEST_P(PlatformPtySignal, GivesTheTerminalBackAndDiesOfTheSignal) {
     EXPECT_TRUE(same_modes(child.modes(), child.initial_modes()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, PlatformPtySignal, ::testing::Values(SIGTERM, SIGINT, SIGSEGV, SIGABRT),
+INSTANTIATE_TEST_SUITE_P(Signals, TerminalDeviceSignal, ::testing::Values(SIGTERM, SIGINT, SIGSEGV, SIGABRT),
                          [](const ::testing::TestParamInfo<int>& param_info) {
                              return std::string(sigabbrev_np(param_info.param));
                          });
 
-TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
+TEST(TerminalDevice, SuspendGivesTheTerminalBackAndResumeRedraws) {
     PtyChild child("keys");
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");
@@ -386,7 +386,7 @@ TEST(PlatformPty, SuspendGivesTheTerminalBackAndResumeRedraws) {
     EXPECT_TRUE(same_modes(child.modes(), child.initial_modes()));
 }
 
-TEST(PlatformPty, ASmallTerminalSaysWhatItNeedsAndTheScreenComesBackWhenEnlarged) {
+TEST(TerminalDevice, ASmallTerminalSaysWhatItNeedsAndTheScreenComesBackWhenEnlarged) {
     PtyChild child("keys");
     ASSERT_TRUE(child.started());
     ASSERT_EQ(child.next_report(), "ready");

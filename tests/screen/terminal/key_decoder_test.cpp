@@ -26,14 +26,14 @@ struct KeyCase {
     std::vector<int> chars;
 };
 
-class Sequences : public ::testing::TestWithParam<KeyCase> {};
+class KeySequences : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(Sequences, DecodeToConsoleCharacters) {
+TEST_P(KeySequences, DecodeToConsoleCharacters) {
     EXPECT_EQ(decode(GetParam().bytes), GetParam().chars) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, Sequences,
+    Keys, KeySequences,
     ::testing::Values(
         KeyCase{"F1 ss3", "\033OP", ext(0x3B)}, KeyCase{"F4 ss3", "\033OS", ext(0x3E)},
         KeyCase{"F1 vt220", "\033[11~", ext(0x3B)}, KeyCase{"F2 vt220", "\033[12~", ext(0x3C)},
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"keys run together", "\033[A\033[B\r", {0, 0x48, 0, 0x50, 13}}),
     [](const ::testing::TestParamInfo<KeyCase>& param_info) { return test_name_of(param_info.param.name); });
 
-TEST_P(Sequences, LeaveNothingPending) {
+TEST_P(KeySequences, LeaveNothingPending) {
     KeyDecoder decoder;
     std::deque<int> out;
     for (char byte : std::string(GetParam().bytes)) decoder.feed(static_cast<uint8_t>(byte), out);
@@ -82,15 +82,15 @@ struct SwallowCase {
     const char* bytes;
 };
 
-class UnknownSequences : public ::testing::TestWithParam<SwallowCase> {};
+class UnknownKeySequences : public ::testing::TestWithParam<SwallowCase> {};
 
-TEST_P(UnknownSequences, AreSwallowedWhole) {
+TEST_P(UnknownKeySequences, AreSwallowedWhole) {
     // Followed by a plain key, which must come through alone.
     EXPECT_EQ(decode(std::string(GetParam().bytes) + "q"), std::vector<int>{'q'}) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, UnknownSequences,
+    Keys, UnknownKeySequences,
     ::testing::Values(
         SwallowCase{"unknown tilde", "\033[99~"}, SwallowCase{"unknown final", "\033[5;3y"},
         SwallowCase{"device report", "\033[?1;2c"}, SwallowCase{"mouse release", "\033[<0;10;5m"},
@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
         SwallowCase{"overlong Ctrl-At", "\xe0\x80\x80"}, SwallowCase{"overlong two-byte Esc", "\xc0\x9b"},
         SwallowCase{"overlong three-byte e acute", "\xe0\x83\xa9"},
         SwallowCase{"overlong four-byte Esc", "\xf0\x80\x80\x9b"},
-        SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}));
+        SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}),
+    [](const ::testing::TestParamInfo<SwallowCase>& param_info) {
+        return test_name_of(param_info.param.name);
+    });
 
 TEST(KeyDecoderPause, ALoneEscIsTheEscKey) {
     EXPECT_EQ(decode("\033", true), std::vector<int>{27});

@@ -8,7 +8,7 @@
 
 #include "screen/mouse_queue.h"
 #include "screen/terminal/key_decoder.h"
-#include "window_test_fixture.h"
+#include "tests/screen/window_test_fixture.h"
 
 namespace {
 

@@ -1,37 +1,16 @@
-// How the terminal device shows cells: glyphs of the PC character set and
-// attributes as colours or as the monochrome adapter showed them.
+// How the terminal device shows attributes: as colours in the PC's order, or
+// as the monochrome adapter showed them.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 
-#include "screen/charset/cp437.h"
 #include "screen/terminal/terminal_colours.h"
 
 namespace {
-
-TEST(Cp437, GlyphsOfTheBoxSetsControlRangeAndMarks) {
-    struct Glyph {
-        int code;
-        char32_t glyph;
-    } cases[] = {{0x01, U'\u263A'}, {0x07, U'\u2022'}, {0x0D, U'\u266A'}, {0x1A, U'\u2192'},
-                 {0x1F, U'\u25BC'}, {'A', U'A'},       {0x7F, U'\u2302'}, {0x80, U'\u00C7'},
-                 {0xB3, U'\u2502'}, {0xBA, U'\u2551'}, {0xC9, U'\u2554'}, {0xD5, U'\u2552'},
-                 {0xD6, U'\u2553'}, {0xDA, U'\u250C'}, {0xDB, U'\u2588'}, {0xE1, U'\u00DF'},
-                 {0xF9, U'\u2219'}, {0xFA, U'\u00B7'}, {0xFB, U'\u221A'}, {0xFE, U'\u25A0'},
-                 {0xFF, U'\u00A0'}, {0x00, U' '}};
-    for (const Glyph& g : cases) EXPECT_EQ(cp437_glyphs[g.code], g.glyph) << std::hex << g.code;
-}
-
-TEST(Cp437, EveryCodeButNulHasItsOwnGlyphAndComesBack) {
-    std::set<char32_t> seen;
-    for (int code = 1; code < 256; ++code) {
-        EXPECT_TRUE(seen.insert(cp437_glyphs[code]).second) << std::hex << code;
-        EXPECT_EQ(cp437_code_for(cp437_glyphs[code]), code) << std::hex << code;
-    }
-    EXPECT_EQ(cp437_code_for(U'\u20AC'), -1);
-}
 
 TEST(TerminalColours, PcOrderSwapsRedAndBlue) {
     int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
@@ -77,7 +56,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttributeStyles,
                              StyleCase{0x01, M, -1, -1, false, true, false, false},
                              StyleCase{0x09, M, -1, -1, true, true, false, false},
                              StyleCase{0x70, M, -1, -1, false, false, true, false},
-                             StyleCase{0x00, M, -1, -1, false, false, false, true}));
+                             StyleCase{0x00, M, -1, -1, false, false, false, true}),
+                         [](const ::testing::TestParamInfo<StyleCase>& param_info) {
+                             const char* palette = param_info.param.palette == M   ? "mono"
+                                                   : param_info.param.palette == E ? "eight"
+                                                                                   : "sixteen";
+                             char name[32];
+                             std::snprintf(name, sizeof name, "%s_%02X", palette, param_info.param.attr);
+                             return std::string(name);
+                         });
 
 // Sixteen colours tell every attribute apart; eight tell the bright
 // foregrounds by bold, and lose only the bright backgrounds.
