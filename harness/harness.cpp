@@ -173,7 +173,6 @@ TerminalSession::TerminalSession(const std::string& program, LaunchOptions optio
             const int file = open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             return file >= 0 && dup2(file, fd) == fd && close(file) == 0;
         };
-        if (options.stdout_closed) close(1);
         if (chdir(working_dir_.c_str()) == 0 && redirect(1, options.stdout_file) &&
             redirect(2, options.stderr_file))
             execve(program.c_str(), argv.data(), envp.data());

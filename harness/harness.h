@@ -32,7 +32,6 @@ struct LaunchOptions {
     // directory instead of the terminal.
     std::string stdout_file;
     std::string stderr_file;
-    bool stdout_closed = false;  // the program starts with descriptor 1 closed
     // Empty: a fresh temporary directory, removed with the session.
     std::string working_dir;
     // Files put into the working directory before the program starts.

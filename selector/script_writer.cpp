@@ -11,6 +11,7 @@
 #include "selector/settings/ascii_case.h"
 #include "selector/settings/dos_files.h"
 #include "selector/settings/script_values.h"
+#include "selector/skipped_lines.h"
 
 namespace {
 
@@ -140,24 +141,23 @@ const char* echoed_wait(const std::string& command, bool download) {
     return nullptr;
 }
 
-// True, after saying why, when the marked line gets no block.
+// True, after telling `skipped`, when the marked line gets no block.
 bool skip_marked_line(const std::string& text, const std::string& name, const std::string& command,
-                      bool download, unsigned long line_number) {
+                      bool download, unsigned long line_number, SkippedLines& skipped) {
     if (name.empty() || is_continuation_line(text.c_str())) {
-        std::printf("Skipped marked line without a file name (line %lu)\n", line_number);
+        skipped.add(SkipReason::no_file_name, name, line_number);
         return true;
     }
     if (!is_plain_file_name(name)) {
-        std::printf("Skipped unsafe file name: %s\n", printable_text(name).c_str());
+        skipped.add(SkipReason::unsafe_name, name, line_number);
         return true;
     }
     if (is_dos_device_name(name)) {
-        std::printf("Skipped file name: %s (a device in DOS, not a file)\n", printable_text(name).c_str());
+        skipped.add(SkipReason::device_name, name, line_number);
         return true;
     }
     if (const char* wait = echoed_wait(command, download)) {
-        std::printf("Skipped file name: %s (its echo would look like \"%s\")\n", printable_text(name).c_str(),
-                    wait);
+        skipped.add(SkipReason::echoed_prompt, name, line_number, wait);
         return true;
     }
     return false;
@@ -232,7 +232,7 @@ int check_values(const SettingsRecord& settings, const AutoStartEntry& auto_star
 }  // namespace
 
 int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
-                          const AutoStartEntry& auto_start, ScriptTotals* totals) {
+                          const AutoStartEntry& auto_start, ScriptTotals* totals, bool every_skipped_line) {
     bool download = answer_is(settings.direction, 'D');
     std::string directory =
         text_without_trailing_blanks(download ? settings.download_dir : settings.upload_dir, NAME_SIZE - 1);
@@ -260,6 +260,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
     values.status_line = upper_answer_is(settings.transfer_display, 'L');
     unsigned long long label = 0;
     unsigned long line_number = 0;
+    SkippedLines skipped(every_skipped_line);
     for (const LineNode* line = first; line != nullptr; line = line->next) {
         if (line->rest_of_line)  // part of the line before, never a file line of its own
             continue;
@@ -269,7 +270,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
         std::string text = line->text;
         std::string name = text.substr(0, text.find(' '));
         std::string command = (download ? "D " : "U ") + name + " " + sent_protocol;
-        if (skip_marked_line(text, name, command, download, line_number)) continue;
+        if (skip_marked_line(text, name, command, download, line_number, skipped)) continue;
         values.name = literal_dollars(name);
         values.command = command;
         values.label = std::to_string(++label);
@@ -282,6 +283,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
         }
     }
 
+    skipped.print_summary();
     script.write_text("\n\nSEND \"^M\"\nBEEP 400");
     if (upper_answer_is(settings.auto_logoff, 'Y'))
         script.write_text("\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"");

@@ -34,8 +34,8 @@ int review_settings() {
         return 0;
     }
     ScriptTotals totals;
-    const int status =
-        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
+    const int status = write_transfer_script(line_list_head, settings, auto_start_entry(command_line),
+                                             &totals, command_line.verbose);
     if (status != 0) return status;
     // After the clear, so that it stays on the screen.
     clear_window();

@@ -52,7 +52,11 @@ int scan_arguments(int argc, char** argv, const ProgramText& program,
         const size_t equals = arg.find('=');
         const int which = arg[1] == '-' ? option_named(options, arg.substr(2, equals - 2)) : -1;
         if (which < 0) return usage_error(program, "unknown option: " + arg.substr(0, equals));
-        if (equals != std::string::npos) {
+        if (options[which].value_name == nullptr) {
+            if (equals != std::string::npos)
+                return usage_error(program, arg.substr(0, equals) + " takes no value");
+            out.options.push_back({which, ""});
+        } else if (equals != std::string::npos) {
             out.options.push_back({which, arg.substr(equals + 1)});
         } else if (i + 1 < argc) {
             out.options.push_back({which, argv[++i]});

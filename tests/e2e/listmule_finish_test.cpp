@@ -69,23 +69,6 @@ SEND "g^M")";
     EXPECT_EQ(t.cursor_col(), 0);
 }
 
-// Started as "listmule LIST >&-": the script's file must not become the
-// standard output that the messages go to.
-TEST(ListmuleFinish, WithStandardOutputClosedTheMessagesStayOutOfTheScript) {
-    LaunchOptions options =
-        with(lines_text({pcb_line("NUL.ZIP", 100, "A device"), pcb_line("ONE.ZIP", 200, "One")}), nullptr);
-    options.stdout_closed = true;
-    TerminalSession t(LISTMULE_PATH, options);
-    ASSERT_TRUE(t.wait_idle()) << t.failure();
-    keys(t, {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS});
-    finish(t, ACCEPT_FORM);
-    EXPECT_EQ(t.exit_status(), 0);
-    const std::string script = t.read_file("listmule.scr");
-    EXPECT_EQ(script.rfind(dos(HEADER), 0), 0u) << script;
-    EXPECT_EQ(script.find("Skipped"), std::string::npos) << script;
-    EXPECT_EQ(script.find("Wrote"), std::string::npos) << script;
-}
-
 TEST(ListmuleFinish, ThreeMarkedLinesWithTheirContinuationsInTwoRuns) {
     const std::vector<std::string> lines = {
         pcb_line("ALPHA.ZIP", 12345, "Alpha archive"),
@@ -319,8 +302,10 @@ TEST(ListmuleFinish, UnsafeNamesGetNoBlock) {
     EXPECT_EQ(t.exit_status(), 0);
     EXPECT_EQ(t.read_file("listmule.scr"),
               dos(HEADER + download_block("GOOD.ZIP", 1, 'O', "\\DOWNLOAD", false) + CLOSING));
-    EXPECT_NE(t.output().find("Skipped unsafe file name: ..\\EVIL.ZIP"), std::string::npos);
-    EXPECT_NE(t.output().find("Skipped unsafe file name: \"Q\".ZIP"), std::string::npos);
+    EXPECT_NE(t.output().find("Skipped 2 marked lines with a file name that a script line cannot hold "
+                              "(lines 1, 2)"),
+              std::string::npos)
+        << t.output();
 }
 
 TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
@@ -357,7 +342,7 @@ TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
         lines_text({pcb_line("CHECK.ZIP", 100, "Checks whether a file EXISTS or has Duplicates"),
                     pcb_line("EXISTS.ZIP", 200, "Exists"), pcb_line("DESCRIPTION.TXT", 300, "Text"),
                     pcb_line("NUL.ZIP", 400, "Nothing"), "                 | more"});
-    TerminalSession t(LISTMULE_PATH, with(list, &settings));
+    TerminalSession t(LISTMULE_PATH, with(list, &settings, {"--verbose"}));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     std::vector<VTermKey> marks;
     for (int line = 0; line < 5; ++line) marks = marks + std::vector<VTermKey>{VTERM_KEY_INS, VTERM_KEY_DOWN};

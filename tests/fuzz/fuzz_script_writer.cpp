@@ -181,8 +181,7 @@ size_t check_blocks(const std::vector<std::string>& lines, const std::vector<Mar
 }
 
 void check_messages(const std::string& text) {
-    for (unsigned char c : text)
-        FUZZ_REQUIRE(c == '\n' || (c >= 32 && c < 127), "a message sends a control or high byte: " + text);
+    FUZZ_REQUIRE(prints_as_text(text), "a message sends a control character: " + text);
 }
 
 SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& run) {
@@ -264,6 +263,7 @@ Expected mark_lines(uint8_t marks) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    use_utf8_locale();
     capture_standard_output();
     const std::string run = fresh_run_directory();
     FuzzInput in(data, size);
@@ -286,7 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     forget_messages();
     ScriptTotals totals;
     const int status =
-        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
+        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals, true);
     discard_line_list();
     const std::string said = messages();
     check_messages(said);

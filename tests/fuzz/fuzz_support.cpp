@@ -52,6 +52,32 @@ int pc_code_of(char32_t code_point) {
     return -1;
 }
 
+void use_utf8_locale() { setenv("LC_ALL", "C.UTF-8", 1); }
+
+bool prints_as_text(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const uint8_t lead = static_cast<uint8_t>(text[at]);
+        if (lead < 0x80) {
+            if ((lead < 32 && lead != '\n') || lead == 127) return false;
+            ++at;
+            continue;
+        }
+        const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || at + length > text.size() ||
+            !utf8_first_continuation_fits(lead, static_cast<uint8_t>(text[at + 1])))
+            return false;
+        for (size_t i = 2; i < length; ++i)
+            if ((static_cast<uint8_t>(text[at + i]) & 0xC0) != 0x80) return false;
+        // U+0080 to U+009F, the C1 controls.
+        if (lead == 0xC2 && static_cast<uint8_t>(text[at + 1]) < 0xA0) return false;
+        at += length;
+    }
+    return true;
+}
+
 namespace {
 
 std::string scratch;

@@ -231,7 +231,8 @@ class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<cons
 
 TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
     std::string name = GetParam();
-    Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
+    Outcome run =
+        write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings, {}, true);
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.said.rfind("Skipped unsafe file name: ", 0), 0u);
     ASSERT_EQ(run.said.back(), '\n');
@@ -250,9 +251,9 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeNames,
                                          "A\x1b.ZIP", "A\tB", "CAF\xc9.ZIP", "A\x7f"));
 
 TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes) {
-    Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings);
+    Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings, {}, true);
     EXPECT_EQ(plain.said, "Skipped unsafe file name: ../ETC.ZIP\n");
-    Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings);
+    Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings, {}, true);
     EXPECT_EQ(escape.said, "Skipped unsafe file name: A\\x1B[2J\\xC9.ZIP\n");
 }
 

@@ -93,7 +93,8 @@ TEST(WriterKilled, LeavesEachFileOldOrCompleteAndTheNextRunCleansUp) {
         const std::string script = read_file("listmule.scr");
         const std::string list = read_file("listmule.lst");
         EXPECT_TRUE(script == OLD_SCRIPT || script == new_script) << "run " << run << ": " << script.size();
-        EXPECT_TRUE(list == OLD_LIST || list == OLD_LIST + new_records) << "run " << run << ": " << list.size();
+        EXPECT_TRUE(list == OLD_LIST || list == OLD_LIST + new_records)
+            << "run " << run << ": " << list.size();
 
         testing::internal::CaptureStdout();
         ASSERT_EQ(write_transfer_script(lines.first(), settings), 0);
