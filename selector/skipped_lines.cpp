@@ -34,7 +34,8 @@ void print_one(SkipReason reason, const std::string& name, unsigned long line_nu
 
 }  // namespace
 
-void SkippedLines::add(SkipReason reason, const std::string& name, unsigned long line_number, const char* wait) {
+void SkippedLines::add(SkipReason reason, const std::string& name, unsigned long line_number,
+                       const char* wait) {
     if (every_line_) {
         print_one(reason, name, line_number, wait);
         return;

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
 
 #include "screen/charset/cp437.h"
 
@@ -98,4 +102,36 @@ const std::string& fuzz_scratch_dir() {
         std::atexit(remove_scratch);
     }
     return scratch;
+}
+
+namespace {
+
+std::string output_path() { return fuzz_scratch_dir() + "/output"; }
+
+}  // namespace
+
+void keep_standard_output() {
+    static bool kept = false;
+    if (!kept && std::freopen(output_path().c_str(), "w+", stdout) == nullptr)
+        fuzz_failure(__FILE__, "cannot keep standard output");
+    kept = true;
+}
+
+void forget_standard_output() {
+    std::fflush(stdout);
+    if (ftruncate(fileno(stdout), 0) != 0) fuzz_failure(__FILE__, "cannot empty standard output");
+    std::rewind(stdout);
+}
+
+std::string standard_output() {
+    std::fflush(stdout);
+    std::ifstream in(output_path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string fresh_run_directory() {
+    const std::string run = fuzz_scratch_dir() + "/run";
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directory(run);
+    return run;
 }
