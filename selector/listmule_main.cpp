@@ -1,3 +1,4 @@
+// LISTMULE's entry point.
 #include "selector/program_start.h"
 #include "selector/settings/standard_descriptors.h"
 

@@ -1,3 +1,4 @@
+// MULESET's entry point.
 #include "selector/settings/standard_descriptors.h"
 #include "setup/setup.h"
 

@@ -1,4 +1,6 @@
-// File names as the programs' home system finds them, and opening a file to read.
+// DOS names on a case-sensitive disk: a name from the settings found among
+// the entries of its directory in any case, without its trailing blanks;
+// and a file opened to read only when it is a regular one.
 #include "selector/settings/dos_files.h"
 
 #include <dirent.h>

@@ -1,5 +1,8 @@
-// Output files that change only once they are complete, and only files the
+// Output files written beside their target under a temporary name and put
+// in its place only once every byte has reached the disk; only files the
 // user may have meant: no link planted by another user, no special file.
+#include "selector/settings/dos_files.h"
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +14,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "selector/settings/dos_files.h"
 
 namespace {
 

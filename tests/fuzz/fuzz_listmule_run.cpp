@@ -14,13 +14,11 @@
 
 #include "fuzz_support.h"
 #include "screen/key_codes.h"
-#include "screen/keyboard.h"
-#include "screen/memory/memory_device.h"
-#include "screen/platform.h"
-#include "screen/window.h"
+#include "selector/list/list_loader.h"
 #include "selector/program_start.h"
 #include "selector/settings/settings.h"
 #include "tests/selector/script_rules.h"
+#include "tests/support/fresh_library.h"
 #include "tests/support/scratch_files.h"
 
 namespace {
@@ -33,10 +31,38 @@ enum Option : uint8_t {
 // The keys that do something somewhere in the program; any other byte is
 // typed as that character.
 constexpr int16_t COMMAND_KEYS[] = {
-    KC_INS,  KC_DOWN, KC_UP,  KC_PGDN, KC_PGUP,       KC_HOME,     KC_END,    KC_CTRL_HOME,
-    KC_CTRL_END, KC_ENTER, KC_CTRL_ENTER, KC_ESC, KC_F1, KC_F2, KC_F3, KC_F4,
-    KC_DEL,  KC_BACKSPACE, KC_LEFT, KC_RIGHT, KC_TAB, KC_MOUSE_CLICK, KC_MOUSE_DOUBLE_CLICK,
-    KC_MOUSE_WHEEL_UP, KC_MOUSE_WHEEL_DOWN, ' ', '?', 'u', 'y', 'n', 'a', 'l',
+    KC_INS,
+    KC_DOWN,
+    KC_UP,
+    KC_PGDN,
+    KC_PGUP,
+    KC_HOME,
+    KC_END,
+    KC_CTRL_HOME,
+    KC_CTRL_END,
+    KC_ENTER,
+    KC_CTRL_ENTER,
+    KC_ESC,
+    KC_F1,
+    KC_F2,
+    KC_F3,
+    KC_F4,
+    KC_DEL,
+    KC_BACKSPACE,
+    KC_LEFT,
+    KC_RIGHT,
+    KC_TAB,
+    KC_MOUSE_CLICK,
+    KC_MOUSE_DOUBLE_CLICK,
+    KC_MOUSE_WHEEL_UP,
+    KC_MOUSE_WHEEL_DOWN,
+    ' ',
+    '?',
+    'u',
+    'y',
+    'n',
+    'a',
+    'l',
 };
 constexpr size_t COMMAND_KEY_COUNT = sizeof COMMAND_KEYS / sizeof COMMAND_KEYS[0];
 
@@ -67,14 +93,6 @@ std::vector<std::string> files_in(const std::string& dir) {
     return names;
 }
 
-void start_fresh_library() {
-    platform_select(memory_device);
-    memory_screen_reset();
-    memory_clear_input();
-    reset_window_library();
-    reset_keyboard_settings();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,6 +105,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string settings_image = settings_file_from(in);
     const int key_count = in.byte();
     start_fresh_library();
+    memory_clear_input();
     for (int i = 0; i < key_count; ++i) memory_feed_key(key_of(in.byte()));
     write_file(run + "/files.lst", in.rest());
     if (options & SETTINGS_FILE) write_file(run + "/listmule.cnf", settings_image);
@@ -100,7 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(chdir(old_dir) == 0, "cannot leave the run directory");
     std::free(old_dir);
     discard_line_list();
-    start_fresh_library();
+    memory_clear_input();
+    give_back_library();
 
     FUZZ_REQUIRE(status == 0 || status == 1 || status == -1, "exit status " + std::to_string(status));
     const std::string said = standard_output();
