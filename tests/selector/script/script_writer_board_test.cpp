@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "script_writer_fixture.h"
+#include "selector/settings/script_values.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -322,6 +323,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedValue>& param_info) {
         return std::string(param_info.param.what);
     });
+
+// Every directory the forms and the writer accept is read by the terminal
+// program as the one word it is: each printable character at its start,
+// inside it and at its end.
+TEST_F(ScriptWriter, EveryAcceptedDirectoryIsOneWordOfItsTransferLine) {
+    int accepted = 0;
+    for (char c = ' '; c < 127; ++c) {
+        for (const std::string& directory :
+             {c + std::string("DL"), "\\D" + std::string(1, c) + "L", "\\DL" + std::string(1, c)}) {
+            if (!is_script_directory(directory)) continue;
+            ++accepted;
+            set(settings.download_dir, directory);
+            EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).status, 0) << directory;
+        }
+    }
+    EXPECT_GT(accepted, 200) << "letters, digits and most punctuation stay usable";
+}
 
 // Only the values the script uses are checked.
 TEST_F(ScriptWriter, UnusedValuesAreNotChecked) {
