@@ -38,7 +38,7 @@ int create_temporary_beside(const std::string& target, std::string& name) {
         directory_of(target) + temporary_prefix(target) + std::to_string(getpid()) + ".";
     for (unsigned attempt = 0;; ++attempt) {
         name = start + std::to_string(attempt);
-        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd >= 0 || errno != EEXIST) {
             if (fd < 0) name.clear();
             return fd;

@@ -232,6 +232,19 @@ struct UnsafeName {
     const char* name;
 };
 
+// The temporary each file is written as takes the place of a new file, so
+// it is made with the permissions a new file gets.
+TEST_F(ScriptWriter, NewFilesGetThePermissionsOfTheUmask) {
+    const mode_t old_mask = umask(027);
+    script_for({"*" + foo_line});
+    umask(old_mask);
+    for (const char* name : {"listmule.scr", "listmule.lst"}) {
+        struct stat status;
+        ASSERT_EQ(stat(name, &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u) << name;
+    }
+}
+
 class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<UnsafeName> {};
 
 TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
