@@ -4,6 +4,7 @@
 
 #include "forms/forms.h"
 #include "screen/screen.h"
+#include "selector/settings/program_versions.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -18,7 +19,8 @@ AutoStartEntry auto_start;
 bool every_skipped_line = false;
 
 void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ",
+                  STATUS_ATTR);
 }
 
 int leave_without_writing() {
