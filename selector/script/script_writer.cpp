@@ -247,6 +247,13 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
     OutputFile list;
     if (make_list && !list.open(file_path(settings.list_name), OutputFile::Mode::append))
         return report_open_failure(settings.list_name, list);
+    // The one file would get either the script or the list, and list lines
+    // after a script would be read as its commands.
+    if (make_list && list.same_file_as(script)) {
+        std::printf("Error opening: %s: the same file as the script\n",
+                    printable_text(text_without_trailing_blanks(settings.list_name, NAME_SIZE - 1)).c_str());
+        return -1;
+    }
     ScriptTotals counted;
 
     script.write_text("\n;***** QModem Script file produced by LISTMULE");

@@ -48,6 +48,9 @@ public:
     // regular file" or "symbolic link owned by another user".
     Refusal refusal() const { return refusal_; }
     const char* refusal_text() const;
+    // True when both were opened and will be put in place as the same file
+    // (a target written directly, such as /dev/null, is no file to keep).
+    bool same_file_as(const OutputFile& other) const;
     void write(const void* bytes, std::size_t size);
     // Writes `text` with every "\n" as CR LF.
     void write_text(const std::string& text);

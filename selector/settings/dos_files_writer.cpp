@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,8 @@ bool OutputFile::open(const std::string& path, Mode mode) {
     refusal_ = Refusal::none;
     // A blank name from the settings names no file, not a temporary beside one.
     if (path.empty()) return refuse(Refusal::system, ENOENT);
+    // A name that ends with a separator names a directory, never a file.
+    if (path.back() == '/') return refuse(Refusal::system, EISDIR);
     const Refusal links = resolve_own_links(path, target_);
     if (links != Refusal::none) return refuse(links, errno);
     struct stat status;
@@ -178,6 +181,13 @@ const char* OutputFile::refusal_text() const {
     case Refusal::none: break;
     }
     return "";
+}
+
+bool OutputFile::same_file_as(const OutputFile& other) const {
+    if (temporary_.empty() || other.temporary_.empty()) return false;
+    std::error_code ignored;
+    return std::filesystem::weakly_canonical(target_, ignored) ==
+           std::filesystem::weakly_canonical(other.target_, ignored);
 }
 
 // The appended lines go after a copy of the old ones, so that the file is

@@ -319,6 +319,8 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated) {
     std::filesystem::remove("made.scr");
     set(settings.script_name, "plain/run.scr");
     expect_failed(run_marked(), "Error opening: plain/run.scr: Not a directory\n");
+    set(settings.script_name, "run.scr\\");
+    expect_failed(run_marked(), "Error opening: run.scr\\: Is a directory\n");
     // A name cleared in the form names no file at all.
     set(settings.script_name, std::string(39, ' '));
     expect_failed(run_marked(), "Error opening: : No such file or directory\n");
@@ -410,6 +412,18 @@ TEST_F(PlantedLinks, TheUsersOwnLinksAreFollowed) {
     EXPECT_EQ(read_file("victim"), "kept\r\n" + foo_line + "\r\n");
     EXPECT_TRUE(std::filesystem::is_symlink("listmule.scr"));
     EXPECT_EQ(read_file("script.real").substr(0, 4), "\r\n;*");
+}
+
+// The list's lines after the script would be read as script commands, and
+// either file would take the other's place.
+TEST_F(ScriptFailures, ListFileThatIsTheScriptIsRefused) {
+    set(settings.list_name, "listmule.scr");
+    expect_failed(run_marked(), "Error opening: listmule.scr: the same file as the script\n");
+    set(settings.list_name, "./listmule.scr");
+    expect_failed(run_marked(), "Error opening: ./listmule.scr: the same file as the script\n");
+    set(settings.script_name, "/dev/null");
+    set(settings.list_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0) << "nothing is kept either way";
 }
 
 TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting) {
