@@ -9,6 +9,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -115,10 +116,10 @@ OutputFile::Refusal resolve_own_links(const std::string& path, std::string& reso
             errno = ELOOP;
             return OutputFile::Refusal::system;
         }
-        std::vector<char> target(static_cast<std::size_t>(status.st_size > 0 ? status.st_size : 255) + 1);
-        const ssize_t length = ::readlink(candidate.c_str(), target.data(), target.size() - 1);
+        char target[PATH_MAX];
+        const ssize_t length = ::readlink(candidate.c_str(), target, sizeof target);
         if (length < 0) return OutputFile::Refusal::system;
-        const std::string linked(target.data(), static_cast<std::size_t>(length));
+        const std::string linked(target, static_cast<std::size_t>(length));
         if (!linked.empty() && linked[0] == '/') done = "/";
         std::vector<std::string> parts = components_of(linked);
         left.insert(left.end(), parts.rbegin(), parts.rend());

@@ -393,6 +393,12 @@ TEST_F(PlantedLinks, AnotherUsersLinkIsRefusedAndNothingIsWritten) {
         std::filesystem::remove(name);
     }
     EXPECT_EQ(script(), "old script") << "refusing the list keeps the old script";
+    // The user's own link to another user's link: the chain stops there.
+    plant("planted", NOBODY);
+    ASSERT_EQ(symlink("planted", "listmule.lst"), 0);
+    EXPECT_EQ(run_marked().said, "Error writing: listmule.lst: symbolic link owned by another user\n");
+    EXPECT_EQ(read_file("victim"), "victim's own\n");
+    std::filesystem::remove("listmule.lst");
     // A link in the middle of the path counts as much as the last one.
     std::filesystem::create_directory("real");
     ASSERT_EQ(symlink("real", "via"), 0);
