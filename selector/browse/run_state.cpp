@@ -16,6 +16,7 @@ int16_t help_window;
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
+bool every_skipped_line = false;
 
 void show_status_line() {
     print_at_attr(STATUS_ROW, 0, " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ",
