@@ -21,6 +21,7 @@ int32_t selected_count;
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
+bool every_skipped_line = false;
 
 namespace {
 

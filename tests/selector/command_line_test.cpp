@@ -49,11 +49,14 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         {{"--", "--dial"}, true, "--dial", "", ""},
         {{"--dial", "7", "--", "-h"}, true, "-h", "7", ""},
         {{"files.lst", "--dial", longest_entry}, true, "files.lst", longest_entry.c_str(), ""},
+        {{"--verbose", "files.lst", "--dial", "3"}, true, "files.lst", "3", ""},
+        {{"--dial", "--verbose"}, false, "", "--verbose", ""},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
         const std::string name = testing::PrintToString(c.args);
         ASSERT_EQ(run.status, -1) << name << run.err;
+        EXPECT_EQ(run.line.verbose, c.args.size() > 0 && c.args[0] == "--verbose") << name;
         EXPECT_EQ(run.line.has_path, c.has_path) << name;
         EXPECT_EQ(run.line.path, c.path) << name;
         EXPECT_EQ(run.line.dial_entry, c.dial) << name;
@@ -111,6 +114,11 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
         {{"a.lst", "b.lst"}, "extra operand: b.lst"},
         {{"--", "a.lst", "--dial"}, "extra operand: --dial"},
+        {{"--verbose=yes"}, "--verbose takes no value"},
+        // What the user's terminal would take for its own never reaches it.
+        {{"--\x1b[6n\x1b[c"}, "unknown option: --\\x1B[6n\\x1B[c"},
+        {{"--at", "1\r\nlistmule: ok"},
+         "invalid start time: 1\\x0D\\x0Alistmule: ok (give HH:MM:SS, 00:00:00 to 23:59:59)"},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
