@@ -66,10 +66,8 @@ TerminalPalette palette() {
         if (no_colour && *no_colour) return TerminalPalette::Mono;
         if (!capabilities())
             return TerminalPalette::Sixteen;  // no terminal to look at: keep the colour default
-        int colours = capabilities()->colours;
-        return colours >= 16  ? TerminalPalette::Sixteen
-               : colours >= 8 ? TerminalPalette::Eight
-                              : TerminalPalette::Mono;
+        const char* own = std::getenv("LISTMULE_TERMINAL_COLOURS");
+        return palette_for(capabilities()->colours, std::getenv("COLORTERM"), own && *own);
     }();
     return decided;
 }
