@@ -1,5 +1,5 @@
-// The run's shared state and the two things every screen may do with it:
-// put the status line back, and leave without writing.
+// The run's shared state and what every screen may do with it: the status
+// line with the marks (or a notice over it), and leaving without writing.
 #include "selector/browse/run_state.h"
 
 #include <cstring>
@@ -29,19 +29,20 @@ constexpr const char* STATUS_TEXT = " LISTMULE  Version " LISTMULE_OWN_VERSION "
 
 bool notice_shown = false;
 
-std::string marked_text(bool grouped) {
-    const auto figure = [grouped](int32_t n) { return grouped ? grouped_digits(n) : std::to_string(n); };
-    return " " + figure(selected_count) + " marked, " + figure(selected_bytes) + " bytes ";
-}
-
-}  // namespace
-
+// `number` with a comma between groups of three digits: 1,234,567.
 std::string grouped_digits(int32_t number) {
     std::string digits = std::to_string(number);
     const size_t first = number < 0 ? 1 : 0;
     for (size_t at = digits.size(); at > first + 3; at -= 3) digits.insert(at - 3, ",");
     return digits;
 }
+
+std::string marked_text(bool grouped) {
+    const auto figure = [grouped](int32_t n) { return grouped ? grouped_digits(n) : std::to_string(n); };
+    return " " + figure(selected_count) + " marked, " + figure(selected_bytes) + " bytes ";
+}
+
+}  // namespace
 
 void show_status_line() {
     set_cursor(STATUS_ROW, 0);

@@ -1,6 +1,6 @@
 // What one run of LISTMULE shares below its screens: the six windows, the
-// settings, the search text, the command line's automatic start, the status
-// line and the way out without writing. The start sets it up; every screen reads it.
+// settings, the search text, the marked totals, the command line's automatic
+// start, the status line and the way out without writing. The start sets it up; every screen reads it.
 // It calls nothing above it: no screen, no page.
 #pragma once
 #include <cstdint>
@@ -47,9 +47,6 @@ void show_status_line();
 void show_status_notice(const std::string& text);
 // Puts the status line back after a notice; nothing without one.
 void end_status_notice();
-
-// `number` with a comma between groups of three digits: 1,234,567.
-std::string grouped_digits(int32_t number);
 
 // The question before marks are dropped, on the browse screen and in the
 // settings form; ESC or Y (either case) answers it with leaving.
