@@ -19,6 +19,10 @@
 namespace {
 
 constexpr long BROWSE_LINES = 200;
+// The CPU of a key is its share of this many, each answered before the next.
+constexpr int TIMED_LINE_SCROLLS = 200;
+constexpr int TIMED_PAGE_TURNS = 100;
+constexpr long TIMED_LIST_LINES = 5000;
 constexpr int RUNS = 5;
 constexpr double TWO_ROWS_OF_CELLS = 160;
 // What less usually sends, for when it is not installed.
@@ -79,6 +83,40 @@ struct LongList {
     long peak_kb = -1;  // once the whole list has loaded
 };
 
+struct KeyCpu {
+    double line_us = -1, page_us = -1;  // a line scroll and a page turn
+};
+
+// The CPU of `key`, each of `count` answered before the next, in µs a key.
+double cpu_per_key(TerminalSession& t, VTermKey key, int count) {
+    long long before = t.cpu_time_us();
+    for (int i = 0; i < count; ++i)
+        if (cost_of_keys(t, {key}).bytes < 0) return -1;
+    long long after = t.cpu_time_us();
+    return before < 0 || after < 0 ? -1 : double(after - before) / count;
+}
+
+// LISTMULE scrolls a line with Down on the bottom row of the page; less
+// scrolls with every Down.
+KeyCpu measure_key_cpu(const std::string& program, const std::string& dir, bool to_page_edge,
+                       const std::string& quit) {
+    KeyCpu cpu;
+    TerminalSession t(program, in_dir(dir, "timed.lst"));
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), t.failure().c_str());
+        return cpu;
+    }
+    if (to_page_edge) cost_of_keys(t, {VTERM_KEY_PAGEDOWN});
+    cpu.line_us = cpu_per_key(t, VTERM_KEY_DOWN, TIMED_LINE_SCROLLS);
+    cpu.page_us = cpu_per_key(t, VTERM_KEY_PAGEDOWN, TIMED_PAGE_TURNS);
+    if (quit.empty())
+        t.send_key(VTERM_KEY_ESCAPE);
+    else
+        t.send_text(quit);
+    t.wait_exit();
+    return cpu;
+}
+
 // From the start of the program to its first page on the screen, then the
 // rest of the load to its wait for a key.
 LongList measure_long_list(const std::string& program, const std::string& dir) {
@@ -111,6 +149,7 @@ int main(int argc, char** argv) {
     const std::string less = installed_program("less");
     ScratchDir dir;
     if (dir.path().empty() || !write_file_list(dir.path() + "/list.lst", BROWSE_LINES) ||
+        !write_file_list(dir.path() + "/timed.lst", TIMED_LIST_LINES) ||
         !write_file_list(dir.path() + "/long.lst", LONG_LIST_LINES)) {
         std::fprintf(stderr, "cannot write the lists\n");
         return 1;
@@ -137,6 +176,16 @@ int main(int argc, char** argv) {
     print_figure("Down inside the page, bytes", double(ours.down_inside.bytes), -1, -1);
     print_figure("Down inside the page, cells", double(ours.down_inside.cells), -1, TWO_ROWS_OF_CELLS);
     print_figure("CPU while idle for 5 s, ms", double(ours.idle_cpu_ms), -1, 10);
+
+    const KeyCpu our_cpu = measure_key_cpu(listmule, dir.path(), true, "");
+    const KeyCpu less_cpu = have_less ? measure_key_cpu(less, dir.path(), false, "q") : KeyCpu();
+    std::printf("\nCPU a key, %ld-line list, %d line scrolls and %d page turns one after another\n",
+                TIMED_LIST_LINES, TIMED_LINE_SCROLLS, TIMED_PAGE_TURNS);
+    print_table_head("less");
+    print_figure("Down at the page edge, CPU us", our_cpu.line_us, less_cpu.line_us,
+                 less_cpu.line_us < 0 ? -1 : 2 * less_cpu.line_us);
+    print_figure("PgDn page turn, CPU us", our_cpu.page_us, less_cpu.page_us,
+                 less_cpu.page_us < 0 ? -1 : 2 * less_cpu.page_us);
 
     const std::string long_list = dir.path() + "/long.lst";
     const std::string wc = installed_program("wc");

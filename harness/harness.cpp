@@ -364,6 +364,17 @@ long TerminalSession::cpu_time_ms() const {
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
+// The scheduler's run time, in nanoseconds; the clock ticks of stat where
+// the kernel keeps no such count.
+long long TerminalSession::cpu_time_us() const {
+    if (pid_ <= 0 || exited_) return -1;
+    std::istringstream schedstat(read_text_file("/proc/" + std::to_string(pid_) + "/schedstat"));
+    long long run_ns = 0;
+    if (schedstat >> run_ns && run_ns > 0) return run_ns / 1000;
+    long ms = cpu_time_ms();
+    return ms < 0 ? -1 : ms * 1000LL;
+}
+
 long TerminalSession::peak_memory_kb() const {
     if (pid_ <= 0 || exited_) return -1;
     std::istringstream status(read_text_file("/proc/" + std::to_string(pid_) + "/status"));

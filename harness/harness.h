@@ -123,7 +123,8 @@ public:
     int exit_status() const { return exit_status_; }  // -1 unless it exited
     int exit_signal() const { return exit_signal_; }  // 0 unless killed
     long cpu_time_ms() const;                         // user + system time of the running program
-    long peak_memory_kb() const;                      // its largest resident set so far (VmHWM)
+    long long cpu_time_us() const;  // the same to the microsecond, where the system tells it
+    long peak_memory_kb() const;    // its largest resident set so far (VmHWM)
     const std::string& working_dir() const { return working_dir_; }
     std::vector<std::string> files_in_working_dir() const;  // sorted names
     bool file_exists(const std::string& name) const;

@@ -20,27 +20,30 @@ constexpr int PEN_COST = 8;
 }  // namespace
 
 // About the bytes of drawing `target` over `have`, as draw_row does it.
-int TerminalPicture::drawing_cost(const Row& target, const Row& have, const TerminalWriter& out) const {
+int TerminalPicture::drawing_cost(const Row& target, const Row& have) const {
+    if (same_row(target, have)) return 0;  // most rows of a scroll
     int cost = 0;
-    const CellStyle* pen = nullptr;
+    int pen = -1;
     int gap = MOVE_COST;  // to get into the row
     for (int col = 0; col < COLS;) {
-        if (target[col] == have[col]) {
+        const Cell cell = target[col];
+        if (cell == have[col]) {
             ++gap;
             ++col;
             continue;
         }
         cost += gap < MOVE_COST ? gap : MOVE_COST;
         gap = 0;
-        if (!pen || !(*pen == style(target[col]))) cost += PEN_COST;
-        pen = &style(target[col]);
+        const int attr = cell >> 8;
+        if (look_[attr] != pen) cost += PEN_COST;
+        pen = look_[attr];
         int end = col + 1;
-        if (blank(target[col]) && out.erases_as(style(target[col]))) {
+        if (blank(cell) && erasable_[attr]) {
             int changed = 1;
-            for (; end < COLS && target[end] == target[col]; ++end) changed += target[end] != have[end];
+            for (; end < COLS && target[end] == cell; ++end) changed += target[end] != have[end];
             cost += changed < ERASE_COST ? changed : ERASE_COST;
         } else {
-            cost += TerminalWriter::glyph_cost(glyph(target[col]));
+            cost += TerminalWriter::glyph_cost(glyph(cell));
         }
         col = end;
     }
@@ -48,8 +51,15 @@ int TerminalPicture::drawing_cost(const Row& target, const Row& have, const Term
 }
 
 void TerminalPicture::forget(TerminalPalette palette) {
-    for (int attr = 0; attr < 256; ++attr)
+    for (int attr = 0; attr < 256; ++attr) {
         styles_[attr] = style_for_attribute(static_cast<uint8_t>(attr), palette);
+        look_[attr] = static_cast<uint8_t>(attr);
+        for (int before = 0; before < attr; ++before)
+            if (styles_[before] == styles_[attr]) {
+                look_[attr] = static_cast<uint8_t>(before);
+                break;
+            }
+    }
     known_ = false;
 }
 
@@ -76,24 +86,35 @@ void TerminalPicture::clear(TerminalWriter& out) {
 // Of the moves of a band of rows by some lines, the one that saves most:
 // the rows it brings into place need not be printed, those it brings in
 // blank need only their text.
+// Only a move that brings some changed row exactly into place is tried: the
+// others save too little to pay for themselves, and trying each costs a
+// drawing cost of every row.
 TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const TerminalWriter& out) const {
-    int staying[ROWS], exposed[ROWS];
+    bool tried[2 * ROWS] = {};  // by lines + ROWS
+    bool any = false;
     for (int row = 0; row < ROWS; ++row) {
-        staying[row] = drawing_cost(target[row], shown_[row], out);
-        Row blank;
-        for (Cell& cell : blank) cell = blank_for(target[row], out);
-        exposed[row] = staying[row] - drawing_cost(target[row], blank, out);
+        if (same_row(target[row], shown_[row])) continue;
+        for (int from = 0; from < ROWS; ++from)
+            if (from != row && same_row(target[row], shown_[from])) any = tried[from - row + ROWS] = true;
     }
     Scroll best;
+    if (!any) return best;
+    int staying[ROWS], exposed[ROWS];
+    for (int row = 0; row < ROWS; ++row) {
+        staying[row] = drawing_cost(target[row], shown_[row]);
+        Row blank;
+        const Cell blank_cell = blank_for(target[row], out);
+        for (Cell& cell : blank) cell = blank_cell;
+        exposed[row] = staying[row] - drawing_cost(target[row], blank);
+    }
     for (int lines = 1 - ROWS; lines < ROWS; ++lines) {
-        if (lines == 0) continue;
+        if (!tried[lines + ROWS]) continue;
         int count = lines > 0 ? lines : -lines;
         // Gain of each row moved into place, and running sums of both gains.
         long moved_sum[ROWS + 1] = {0}, exposed_sum[ROWS + 1] = {0};
         for (int row = 0; row < ROWS; ++row) {
             int from = row + lines;
-            int gain =
-                from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from], out) : 0;
+            int gain = from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from]) : 0;
             moved_sum[row + 1] = moved_sum[row] + gain;
             exposed_sum[row + 1] = exposed_sum[row] + exposed[row];
         }
@@ -200,6 +221,7 @@ void TerminalPicture::update(const uint8_t* cells, TerminalWriter& out) {
             target[row][col] = cell[0] | cell[1] << 8;
         }
     if (!known_) clear(out);
+    for (int attr = 0; attr < 256; ++attr) erasable_[attr] = out.erases_as(styles_[attr]);
     int changed_rows = 0;
     for (int row = 0; row < ROWS; ++row)
         changed_rows += std::memcmp(target[row], shown_[row], sizeof(Row)) != 0;
