@@ -36,7 +36,10 @@ private:
     Cell blank_for(const Row& row, const TerminalWriter& out) const;
     int drawing_cost(const Row& target, const Row& have) const;
     void clear(TerminalWriter& out);
-    Scroll best_scroll(const Row* target, const TerminalWriter& out) const;
+    int prospect(const Row* target, const int* in_place, int lines) const;
+    Scroll best_band(const Row* target, const int* staying, const int* exposed, int lines,
+                     const TerminalWriter& out) const;
+    Scroll best_scroll(const Row* target, const int* on_blank, const TerminalWriter& out) const;
     void apply(const Scroll& scroll, const Row* target, TerminalWriter& out);
     void draw_row(int row, const Row& target, TerminalWriter& out);
     bool reprint_pays(int row, int col, int next, const Row& target, const TerminalWriter& out) const;
