@@ -23,6 +23,8 @@ constexpr long BROWSE_LINES = 200;
 constexpr int TIMED_LINE_SCROLLS = 200;
 constexpr int TIMED_PAGE_TURNS = 100;
 constexpr long TIMED_LIST_LINES = 5000;
+constexpr long MARKED_LINES = 100000;
+constexpr double MOST_MARKING_MS = 4000;
 constexpr int RUNS = 5;
 constexpr double TWO_ROWS_OF_CELLS = 160;
 // What less usually sends, for when it is not installed.
@@ -117,6 +119,43 @@ KeyCpu measure_key_cpu(const std::string& program, const std::string& dir, bool 
     return cpu;
 }
 
+struct Marking {
+    double cpu_ms = -1;
+    long bytes = -1;
+};
+
+// INS and Down for every line of the list, typed at once.
+Marking measure_marking(const std::string& program, const std::string& dir) {
+    Marking seen;
+    LaunchOptions options = in_dir(dir, "marked.lst");
+    options.deadline_ms = 300000;
+    TerminalSession t(program, options);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
+        return seen;
+    }
+    std::vector<VTermKey> keys;
+    for (long line = 0; line < MARKED_LINES; ++line) {
+        keys.push_back(VTERM_KEY_INS);
+        keys.push_back(VTERM_KEY_DOWN);
+    }
+    const long long before = t.cpu_time_us();
+    const size_t start = t.bytes_received();
+    t.send_keys(keys);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
+        return seen;
+    }
+    const long long after = t.cpu_time_us();
+    if (before >= 0 && after >= 0) seen.cpu_ms = double(after - before) / 1000;
+    seen.bytes = long(t.bytes_received() - start);
+    t.send_key(VTERM_KEY_ESCAPE);
+    t.wait_idle();
+    t.send_text("Y");  // leaves without writing, as asked when lines are marked
+    t.wait_exit();
+    return seen;
+}
+
 // From the start of the program to its first page on the screen, then the
 // rest of the load to its wait for a key.
 LongList measure_long_list(const std::string& program, const std::string& dir) {
@@ -150,6 +189,7 @@ int main(int argc, char** argv) {
     ScratchDir dir;
     if (dir.path().empty() || !write_file_list(dir.path() + "/list.lst", BROWSE_LINES) ||
         !write_file_list(dir.path() + "/timed.lst", TIMED_LIST_LINES) ||
+        !write_file_list(dir.path() + "/marked.lst", MARKED_LINES) ||
         !write_file_list(dir.path() + "/long.lst", LONG_LIST_LINES)) {
         std::fprintf(stderr, "cannot write the lists\n");
         return 1;
@@ -186,6 +226,12 @@ int main(int argc, char** argv) {
                  less_cpu.line_us < 0 ? -1 : 2 * less_cpu.line_us);
     print_figure("PgDn page turn, CPU us", our_cpu.page_us, less_cpu.page_us,
                  less_cpu.page_us < 0 ? -1 : 2 * less_cpu.page_us);
+
+    const Marking marking = measure_marking(listmule, dir.path());
+    std::printf("\n%ld lines marked with INS and Down typed at once\n", MARKED_LINES);
+    print_table_head("-");
+    print_figure("CPU of the 100,000 marks, ms", marking.cpu_ms, -1, MOST_MARKING_MS);
+    print_figure("bytes sent a mark", marking.bytes < 0 ? -1 : double(marking.bytes) / MARKED_LINES, -1, -1);
 
     const std::string long_list = dir.path() + "/long.lst";
     const std::string wc = installed_program("wc");

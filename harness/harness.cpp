@@ -253,7 +253,11 @@ void TerminalSession::write_to_program(const char* bytes, size_t length) {
 }
 
 void TerminalSession::on_vterm_output(const char* bytes, size_t length, void* self) {
-    static_cast<TerminalSession*>(self)->write_to_program(bytes, length);
+    TerminalSession* session = static_cast<TerminalSession*>(self);
+    if (session->typed_at_once_)
+        session->typed_at_once_->append(bytes, length);
+    else
+        session->write_to_program(bytes, length);
 }
 
 int TerminalSession::on_settermprop(VTermProp prop, VTermValue* value, void* self) {
@@ -454,6 +458,14 @@ bool TerminalSession::wait_exit() {
 // --- Keys -----------------------------------------------------------------------
 
 void TerminalSession::send_key(VTermKey key, VTermModifier mod) { vterm_keyboard_key(vt_, key, mod); }
+
+void TerminalSession::send_keys(const std::vector<VTermKey>& keys) {
+    std::string bytes;
+    typed_at_once_ = &bytes;
+    for (VTermKey key : keys) vterm_keyboard_key(vt_, key, VTERM_MOD_NONE);
+    typed_at_once_ = nullptr;
+    write_to_program(bytes.data(), bytes.size());
+}
 
 void TerminalSession::send_char(char32_t ch, VTermModifier mod) { vterm_keyboard_unichar(vt_, ch, mod); }
 

@@ -17,7 +17,8 @@ constexpr const char* NOTICE = "Please Wait...";
 }  // namespace
 
 void load_until_key_waiting() {
-    if (!file_list_loading()) return;
+    // A key typed ahead is answered first; the key wait shows the page.
+    if (!file_list_loading() || key_waiting()) return;
     update_screen();  // the page is seen while the rest loads
     while (file_list_loading() && !key_waiting()) load_more_lines();
 }
