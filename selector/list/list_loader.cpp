@@ -27,6 +27,7 @@ LineNode spare_first_node;
 class ListBuilder {
 public:
     LineNode* first() const { return first_; }
+    LineNode* last() const { return last_; }
 
     // False when memory ran out; the list then ends with the nodes made.
     bool add_line(const char* text, std::size_t length) {
@@ -192,6 +193,8 @@ void load_file_list(FILE* file, OutOfMemoryNotice out_of_memory) {
 }
 
 bool file_list_loading() { return loading.file != nullptr; }
+
+LineNode* line_list_last() { return loading.list.last(); }
 
 long long file_list_bytes_left() {
     if (!file_list_loading()) return 0;

@@ -35,6 +35,9 @@ void load_more_lines();
 void finish_file_list();
 // True while lines of the file are still to be read.
 bool file_list_loading();
+// The last node of the list (of the lines read so far, while the file still
+// loads), kept as the nodes are added: no walk finds it. Null before a load.
+LineNode* line_list_last();
 // Bytes of the file not loaded yet; -1 when its size is not known (a pipe).
 long long file_list_bytes_left();
 

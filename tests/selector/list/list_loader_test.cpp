@@ -63,6 +63,13 @@ std::vector<LoadedNode> loaded_at_once(const std::string& file) {
     return nodes;
 }
 
+// The node the walk from the head ends on, which the list keeps at hand.
+const LineNode* last_by_walk() {
+    const LineNode* node = line_list_head;
+    while (node->next != nullptr) node = node->next;
+    return node;
+}
+
 void expect_prefix(const std::vector<LoadedNode>& part, const std::vector<LoadedNode>& whole) {
     ASSERT_LE(part.size(), whole.size());
     for (std::size_t i = 0; i < part.size(); ++i) ASSERT_EQ(part[i], whole[i]) << "node " << i;
@@ -77,12 +84,15 @@ std::vector<LoadedNode> loaded_in_steps(const std::string& file, const std::vect
     while (file_list_loading()) {
         expect_prefix(loaded_nodes(), whole);
         EXPECT_EQ(line_list_head, first);
+        EXPECT_EQ(line_list_last(), last_by_walk());
         load_more_lines();
         ++steps;
     }
     std::vector<LoadedNode> nodes = loaded_nodes();
     EXPECT_EQ(file_list_bytes_left(), 0);
+    EXPECT_EQ(line_list_last(), last_by_walk());
     discard_line_list();
+    EXPECT_EQ(line_list_last(), nullptr);
     // A line end starts a line; the last step may have had none left to read.
     const std::size_t lines = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
     EXPECT_LE(steps, lines / LOAD_CHUNK_LINES + 1);
