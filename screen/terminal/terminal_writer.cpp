@@ -105,10 +105,11 @@ bool has_attributes(const CellStyle& style) { return style.bold || style.underli
 
 struct TerminalWriter::Memo {
     ParameterTexts texts;
-    // Bytes of moving within a row, by row, column from (the margin too) and
-    // column to; -1 until asked for. The picture weighs such moves against
-    // printing for every run of unchanged cells.
-    std::vector<int16_t> row_moves;
+    // Bytes of moving within a row, by row, then column from (the margin
+    // too) and column to; -1 until asked for, a row's table made at its first
+    // question. The picture weighs such moves against printing for every run
+    // of unchanged cells.
+    std::vector<std::vector<int16_t>> row_moves;
 };
 
 TerminalWriter::TerminalWriter(const TerminalCapabilities& caps, int rows, int cols)
@@ -142,9 +143,10 @@ int TerminalWriter::move_cost(int from_row, int from_col, int row, int col) cons
     const bool within_row = from_row == row && row >= 0 && row < rows_ && from_col >= 0 &&
                             from_col <= cols_ && col >= 0 && col < cols_;
     if (!within_row) return static_cast<int>(padded(move_text(from_row, from_col, row, col)).size());
-    std::vector<int16_t>& kept = memo_->row_moves;
-    if (kept.empty()) kept.assign(std::size_t(rows_) * (cols_ + 1) * cols_, -1);
-    int16_t& cost = kept[(std::size_t(row) * (cols_ + 1) + from_col) * cols_ + col];
+    if (memo_->row_moves.empty()) memo_->row_moves.resize(std::size_t(rows_));
+    std::vector<int16_t>& kept = memo_->row_moves[std::size_t(row)];
+    if (kept.empty()) kept.assign(std::size_t(cols_ + 1) * cols_, -1);
+    int16_t& cost = kept[std::size_t(from_col) * cols_ + col];
     if (cost < 0) cost = static_cast<int16_t>(padded(move_text(row, from_col, row, col)).size());
     return cost;
 }
