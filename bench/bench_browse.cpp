@@ -8,6 +8,7 @@
 //
 // Usage: bench_browse [path of listmule]
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -25,6 +26,10 @@ constexpr int TIMED_PAGE_TURNS = 100;
 constexpr long TIMED_LIST_LINES = 5000;
 constexpr long MARKED_LINES = 100000;
 constexpr double MOST_MARKING_MS = 4000;
+constexpr long END_LIST_LINES = 16000000;
+constexpr int TINY_RUNS = 21;
+const char* const SAMPLE = EXAMPLES_DIR "/sample.lst";
+const char* const SAMPLE_PAGE_END = "| Catalogue.";  // the sample's line on the bottom row of the first page
 constexpr int RUNS = 5;
 constexpr double TWO_ROWS_OF_CELLS = 160;
 // What less usually sends, for when it is not installed.
@@ -156,6 +161,56 @@ Marking measure_marking(const std::string& program, const std::string& dir) {
     return seen;
 }
 
+// The CPU of End once the whole list is in, in ms.
+double end_cpu_ms(const std::string& program, const std::string& dir, const std::string& quit) {
+    LaunchOptions options = in_dir(dir, "end.lst");
+    options.deadline_ms = 600000;
+    TerminalSession t(program, options);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), t.failure().c_str());
+        return -1;
+    }
+    const long long before = t.cpu_time_us();
+    const bool answered = cost_of_keys(t, {VTERM_KEY_END}).bytes >= 0;
+    const long long after = t.cpu_time_us();
+    if (quit.empty())
+        t.send_key(VTERM_KEY_ESCAPE);
+    else
+        t.send_text(quit);
+    t.wait_exit();
+    return answered && before >= 0 && after >= 0 ? double(after - before) / 1000 : -1;
+}
+
+struct TinyStart {
+    double listmule_ms = -1, cat_ms = -1;
+};
+
+// From the start to LISTMULE's first page of the sample, and to the end of
+// cat showing it, on the same terminal; the runs take turns.
+TinyStart measure_tiny_start(const std::string& program, const std::string& cat) {
+    LaunchOptions options;
+    options.args = {SAMPLE};
+    std::vector<double> ours, cats;
+    for (int run = 0; run < TINY_RUNS; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            TerminalSession t(program, options);
+            if (!t.wait_for([&] {
+                    return t.row_contains(23, SAMPLE_PAGE_END) && t.row_contains(24, "LISTMULE  Version 4.0");
+                }))
+                return {};
+            ours.push_back(ms_since(start));
+            t.send_key(VTERM_KEY_ESCAPE);
+            t.wait_exit();
+        }
+        start = std::chrono::steady_clock::now();
+        TerminalSession c(cat, options);
+        if (!c.wait_exit()) return {};
+        cats.push_back(ms_since(start));
+    }
+    return {median(ours), median(cats)};
+}
+
 // From the start of the program to its first page on the screen, then the
 // rest of the load to its wait for a key.
 LongList measure_long_list(const std::string& program, const std::string& dir) {
@@ -232,6 +287,26 @@ int main(int argc, char** argv) {
     print_table_head("-");
     print_figure("CPU of the 100,000 marks, ms", marking.cpu_ms, -1, MOST_MARKING_MS);
     print_figure("bytes sent a mark", marking.bytes < 0 ? -1 : double(marking.bytes) / MARKED_LINES, -1, -1);
+
+    const std::string cat = installed_program("cat");
+    const TinyStart tiny = cat.empty() ? TinyStart() : measure_tiny_start(listmule, cat);
+    std::printf("\nThe sample list (%ju bytes), median of %d, start to first page beside cat of it\n",
+                std::uintmax_t(std::filesystem::file_size(SAMPLE)), TINY_RUNS);
+    if (cat.empty()) std::printf("cat is not installed: no reference\n");
+    print_table_head("cat");
+    print_figure("start to first page, ms", tiny.listmule_ms, tiny.cat_ms,
+                 tiny.cat_ms < 0 ? -1 : 1.1 * tiny.cat_ms);
+
+    const std::string end_list = dir.path() + "/end.lst";
+    if (write_file_list(end_list, END_LIST_LINES)) {
+        const double our_end = end_cpu_ms(listmule, dir.path(), "");
+        const double less_end = have_less ? end_cpu_ms(less, dir.path(), "q") : -1;
+        std::printf("\nEnd on a loaded list of %ld lines, %.1f MB\n", END_LIST_LINES,
+                    double(std::filesystem::file_size(end_list)) / 1e6);
+        print_table_head("less");
+        print_figure("End, CPU ms", our_end, less_end, less_end < 0 ? -1 : 2 * less_end);
+        std::filesystem::remove(end_list);
+    }
 
     const std::string long_list = dir.path() + "/long.lst";
     const std::string wc = installed_program("wc");
