@@ -42,7 +42,8 @@ Seen after_keys(const std::vector<VTermKey>& typed, bool at_once) {
         keys(t, typed);
     }
     for (int r = 0; r < t.rows(); ++r)
-        for (int c = 0; c < t.cols(); ++c) seen.cells.emplace_back(t.cell(r, c).ch, pc_attribute_of(t.cell(r, c)));
+        for (int c = 0; c < t.cols(); ++c)
+            seen.cells.emplace_back(t.cell(r, c).ch, pc_attribute_of(t.cell(r, c)));
     seen.cursor_row = t.cursor_row();
     seen.cursor_col = t.cursor_col();
     seen.bells = t.bell_count();
@@ -56,10 +57,10 @@ Seen after_keys(const std::vector<VTermKey>& typed, bool at_once) {
 std::vector<VTermKey> many_keys() {
     std::vector<VTermKey> typed;
     for (int i = 0; i < 80; ++i) typed = typed + std::vector<VTermKey>{VTERM_KEY_INS, VTERM_KEY_DOWN};
-    return typed + times(VTERM_KEY_PAGEDOWN, 20) + times(VTERM_KEY_UP, 20) + std::vector<VTermKey>{VTERM_KEY_INS} +
-           std::vector<VTermKey>{VTERM_KEY_END, VTERM_KEY_DOWN} + times(VTERM_KEY_PAGEUP, 5) +
-           std::vector<VTermKey>{VTERM_KEY_HOME, VTERM_KEY_UP} + times(VTERM_KEY_DOWN, 20) +
-           std::vector<VTermKey>{VTERM_KEY_INS};
+    return typed + times(VTERM_KEY_PAGEDOWN, 20) + times(VTERM_KEY_UP, 20) +
+           std::vector<VTermKey>{VTERM_KEY_INS} + std::vector<VTermKey>{VTERM_KEY_END, VTERM_KEY_DOWN} +
+           times(VTERM_KEY_PAGEUP, 5) + std::vector<VTermKey>{VTERM_KEY_HOME, VTERM_KEY_UP} +
+           times(VTERM_KEY_DOWN, 20) + std::vector<VTermKey>{VTERM_KEY_INS};
 }
 
 TEST(ListmuleTypeahead, KeysTypedAtOnceEndOnTheScreenTheyGiveOneByOne) {
