@@ -1,8 +1,11 @@
+// The library's start and end, the shell run between the two, and the end
+// of the program on a fatal error.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <new>
 
+#include "screen/charset/printable_text.h"
 #include "screen/console.h"
 #include "screen/draw.h"
 #include "screen/keyboard.h"
@@ -72,11 +75,24 @@ void end_windows(int16_t close_all) {
     leave_full_screen();
 }
 
+int run_shell_command(const char* command) {
+    // Console output meanwhile would land in video memory too.
+    uint8_t picture[IMAGE_CELLS * CELL_BYTES];
+    read_screen_cells(0, 0, picture, IMAGE_CELLS);
+    leave_full_screen();
+    const int status = std::system(command);
+    write_screen_cells(0, 0, picture, IMAGE_CELLS);
+    place_cursor(1);
+    if (const char* refusal = enter_full_screen()) fatal_error(refusal);
+    return status;
+}
+
 void fatal_error(const char* message) {
     // The message goes to the normal screen of a terminal; the emulated one
     // keeps the windows, as nothing is restored.
     leave_full_screen();
-    console_printf("\nTERMINAL ERROR: %s\n", message);
+    // It may name the terminal type from the environment.
+    console_printf("\nTERMINAL ERROR: %s\n", printable_text(message).c_str());
     std::fflush(stdout);
     std::exit(1);
 }

@@ -14,13 +14,14 @@
 #include "selector/command_line.h"
 #include "selector/list/list_loader.h"
 #include "selector/list/memory_reserve.h"
+#include "selector/settings/program_versions.h"
 #include "selector/settings/settings_form.h"
 
 namespace {
 
 CommandLine command_line;
 
-constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
+constexpr const char* VERSION_TITLE = "LISTMULE  Version " LISTMULE_OWN_VERSION;
 constexpr const char* OLD_PCBOARD_LABEL = "Are you using a version of PCBoard <14.0 ? ";
 constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
 constexpr uint16_t BORDER_STYLE_SINGLE = 0x0020;
@@ -109,12 +110,11 @@ std::string read_word(FILE* in) {
 }
 
 int listmule_run(int argc, char** argv, FILE* console_input) {
-    // Built once; the form keeps pointers into it for as long as it lives.
-    static ChoiceItem* const protocols = build_protocol_list();
     reset_program_state();
     const int status = parse_command_line(argc, argv, command_line);
     if (status >= 0) return status;
     auto_start = auto_start_entry(command_line);
+    every_skipped_line = command_line.verbose;
     show_banner();
     const std::string path = list_path(console_input);
     FILE* list_file = open_file_list(path.c_str());
@@ -123,6 +123,8 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     create_program_windows();
     read_settings(settings);
     select_window(form_window);
+    // The form keeps pointers into the list until the run ends.
+    ChoiceItem* const protocols = build_protocol_list();
     define_settings_form(settings, protocols, OLD_PCBOARD_LABEL);
     show_splash();
     list_shown = false;
@@ -133,5 +135,7 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     show_status_line();
     take_list_attributes();
     list_shown = true;
-    return browse_list();
+    const int result = browse_list();
+    free_choice_list(protocols);
+    return result;
 }

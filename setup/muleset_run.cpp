@@ -1,8 +1,7 @@
 // MULESET: the settings form from the built-in defaults, and the settings
 // file written when the form is left with any key but ESC.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "forms/forms.h"
 #include "screen/key_codes.h"
@@ -24,11 +23,12 @@ void set_program_keys() {
 }
 
 int16_t edit_settings() {
-    // Built once; the form keeps pointers into it for as long as it lives.
-    static ChoiceItem* const protocols = build_protocol_list();
+    // The form keeps pointers into the list until it is read.
+    ChoiceItem* const protocols = build_protocol_list();
     form_window = create_window(0, 0, 24, 79, MULESET_TITLE);
     define_settings_form(settings, protocols, MULESET_OLD_PCBOARD_LABEL, true);
     const int16_t key = read_fields();
+    free_choice_list(protocols);
     close_window(form_window);
     end_windows(1);
     return key;
@@ -48,10 +48,13 @@ int muleset_run() {
     }
     complete_settings(settings);
     // Either way the old file is still there unchanged.
-    int written = write_settings(settings);
+    std::string reason;
+    int written = write_settings(settings, MULESET_SETTINGS_NAME, &reason);
     if (written != 0) {
         if (written == -1)
-            console_printf("ERROR creating the file LISTMULE.CNF: %s\n", std::strerror(errno));
+            console_printf("ERROR creating the file LISTMULE.CNF: %s\n", reason.c_str());
+        else if (written == -3)
+            console_printf("Error writing: LISTMULE.CNF: %s\n", reason.c_str());
         else
             console_printf("%s\n", "Error writing: LISTMULE.CNF");
         std::fflush(nullptr);

@@ -4,6 +4,7 @@
 
 #include "forms/forms.h"
 #include "screen/screen.h"
+#include "selector/settings/program_versions.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -15,9 +16,11 @@ int16_t help_window;
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
+bool every_skipped_line = false;
 
 void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ",
+                  STATUS_ATTR);
 }
 
 int leave_without_writing() {

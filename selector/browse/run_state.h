@@ -28,6 +28,8 @@ extern char search_text[SEARCH_TEXT_SIZE];
 // The command line's automatic start (selector/command_line.h), for the
 // script written at the end; it points into the start's command line.
 extern AutoStartEntry auto_start;
+// --verbose: the script writer tells every marked line it leaves out.
+extern bool every_skipped_line;
 
 // Shows the status line on the bottom row of the current window.
 void show_status_line();

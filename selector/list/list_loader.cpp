@@ -1,12 +1,12 @@
 // Loading the file list, all at once or a chunk of lines at a time.
 #include <sys/stat.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "screen/charset/printable_text.h"
 #include "selector/list/capture_render.h"
 #include "selector/list/capture_scan.h"
 #include "selector/list/capture_utf8.h"
@@ -145,14 +145,10 @@ void load_line() {
 }  // namespace
 
 FILE* open_file_list(const char* path) {
-    FILE* file = std::fopen(find_dos_name(path).c_str(), "rb");
-    struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-        errno = EISDIR;
-    }
-    if (file == nullptr) std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
+    const char* reason = "";
+    FILE* file = open_regular_file(find_dos_name(path), &reason);
+    if (file == nullptr)
+        std::printf("ListMule: Error opening: %s: %s\n", printable_text(path).c_str(), reason);
     return file;
 }
 

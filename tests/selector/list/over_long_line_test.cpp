@@ -64,7 +64,7 @@ TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines) {
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(write_transfer_script(line_list_head, listmule_defaults), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Skipped marked line without a file name (line 5)\n")
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Skipped 1 marked line without a file name (line 5)\n")
         << "a rest is not even a skipped name, nor a line of the file";
     const std::string script = read_file("listmule.scr");
     EXPECT_NE(script.find("Downloading FOO.ZIP"), std::string::npos);
