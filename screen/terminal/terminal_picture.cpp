@@ -109,10 +109,10 @@ int TerminalPicture::prospect(const Row* target, const int* in_place, int lines)
     return most;
 }
 
-// The gain of the best band that moves by `lines`, less the bytes of the
-// scroll; gain 0 when none pays.
+// The best band that moves by `lines` when it saves more than `to_beat`
+// after the bytes of the scroll; gain 0 when none does.
 TerminalPicture::Scroll TerminalPicture::best_band(const Row* target, const int* staying, const int* exposed,
-                                                   int lines, const TerminalWriter& out) const {
+                                                   int lines, long to_beat, const TerminalWriter& out) const {
     const int count = lines > 0 ? lines : -lines;
     // Gain of each row moved into place, and running sums of both gains.
     long moved_sum[ROWS + 1] = {0}, exposed_sum[ROWS + 1] = {0};
@@ -133,10 +133,10 @@ TerminalPicture::Scroll TerminalPicture::best_band(const Row* target, const int*
                               exposed_sum[blank_top + count] - exposed_sum[blank_top];
             if (gain > band.gain) band = {top, bottom, lines, gain};
         }
-    if (band.gain <= 0) return Scroll();
+    if (band.gain <= to_beat) return Scroll();
     const int cost = out.scroll_cost(band.top, band.bottom, band.lines);
     band.gain = cost < 0 ? 0 : band.gain - cost;
-    return band.gain > 0 ? band : Scroll();
+    return band.gain > to_beat ? band : Scroll();
 }
 
 // Of the moves of a band of rows by some lines, the one that saves most:
@@ -155,25 +155,27 @@ TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const in
         missing += COLS - in_place[row];
     }
     bool exact[2 * ROWS] = {};  // by lines + ROWS
+    bool any_exact = false;
     for (int row = 0; row < ROWS; ++row) {
         if (in_place[row] == COLS) continue;
         for (int from = 0; from < ROWS; ++from)
-            if (from != row && same_row(target[row], shown_[from])) exact[from - row + ROWS] = true;
+            if (from != row && same_row(target[row], shown_[from]))
+                any_exact = exact[from - row + ROWS] = true;
     }
     Scroll best;
-    if (missing < LEAST_PROSPECT) return best;
+    if (!any_exact && missing < LEAST_PROSPECT) return best;
     int staying[ROWS], exposed[ROWS];
     for (int row = 0; row < ROWS; ++row) {
         staying[row] = drawing_cost(target[row], shown_[row]);
         exposed[row] = staying[row] - on_blank[row];
     }
     auto try_move = [&](int lines) {
-        const Scroll band = best_band(target, staying, exposed, lines, out);
+        const Scroll band = best_band(target, staying, exposed, lines, best.gain, out);
         if (band.gain > best.gain) best = band;
     };
     for (int lines = 1 - ROWS; lines < ROWS; ++lines)
         if (exact[lines + ROWS]) try_move(lines);
-    if (best.gain >= missing) return best;
+    if (best.gain >= missing || missing < LEAST_PROSPECT) return best;
     int prospects[2 * ROWS] = {};
     for (int lines = 1 - ROWS; lines < ROWS; ++lines)
         if (lines != 0 && !exact[lines + ROWS]) prospects[lines + ROWS] = prospect(target, in_place, lines);

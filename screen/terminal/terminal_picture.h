@@ -37,7 +37,7 @@ private:
     int drawing_cost(const Row& target, const Row& have) const;
     void clear(TerminalWriter& out);
     int prospect(const Row* target, const int* in_place, int lines) const;
-    Scroll best_band(const Row* target, const int* staying, const int* exposed, int lines,
+    Scroll best_band(const Row* target, const int* staying, const int* exposed, int lines, long to_beat,
                      const TerminalWriter& out) const;
     Scroll best_scroll(const Row* target, const int* on_blank, const TerminalWriter& out) const;
     void apply(const Scroll& scroll, const Row* target, TerminalWriter& out);
