@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <iterator>
 
+#include "screen/charset/cp437.h"
+
 namespace {
 
 bool is_continuation_byte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -62,7 +64,8 @@ std::size_t decode_utf8(std::string_view bytes, char32_t& character) {
 }
 
 bool looks_like_utf8(std::string_view start) {
-    bool multi_byte = false;
+    const auto drawing = [](unsigned char byte) { return byte >= 0xB0 && byte <= 0xDF; };
+    bool sensible = false;
     for (std::size_t i = 0; i < start.size();) {
         const unsigned char byte = static_cast<unsigned char>(start[i]);
         if (byte < 0x80) {
@@ -77,16 +80,45 @@ bool looks_like_utf8(std::string_view start) {
             bool cut_off = wanted > left;
             for (std::size_t k = 1; cut_off && k < left; ++k)
                 cut_off = is_continuation_byte(static_cast<unsigned char>(start[i + k]));
-            return cut_off && multi_byte;
+            return cut_off && sensible;
         }
-        multi_byte = true;
+        const bool box_pair = length == 2 && drawing(byte) &&
+                              drawing(static_cast<unsigned char>(start[i + 1])) &&
+                              cp437_code_for(character) < 0;
+        sensible = sensible || !box_pair;
         i += length;
     }
-    return multi_byte;
+    return sensible;
 }
 
 int terminal_columns_of(char32_t character) {
     if (in_ranges(character, std::begin(zero_width), std::end(zero_width))) return 0;
     if (in_ranges(character, std::begin(double_width), std::end(double_width))) return 2;
     return 1;
+}
+
+int pc_cells_of(char32_t character, char cells[2]) {
+    const int columns = terminal_columns_of(character);
+    const int code = columns == 1 ? cp437_code_for(character) : -1;
+    cells[0] = cells[1] = '?';
+    if (code >= 32) cells[0] = static_cast<char>(code);
+    return columns;
+}
+
+bool append_utf8_as_pc(std::string_view line, ByteBuffer& out) {
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t run = i;
+        while (run < line.size() && static_cast<unsigned char>(line[run]) < 0x80) ++run;
+        if (!out.append(line.data() + i, run - i)) return false;
+        if (run == line.size()) break;
+        char32_t character;
+        const std::size_t length = decode_utf8(line.substr(run), character);
+        char cells[2];
+        const bool stored = length == 0
+                                ? out.append(line.data() + run, 1)
+                                : out.append(cells, static_cast<std::size_t>(pc_cells_of(character, cells)));
+        if (!stored) return false;
+        i = run + std::max<std::size_t>(length, 1);
+    }
+    return true;
 }

@@ -1,6 +1,7 @@
 // The file list in memory: one node per line of the captured list, in file
 // order, each with the user's mark.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -42,10 +43,13 @@ using OutOfMemoryNotice = void (*)();
 void console_out_of_memory_notice();
 
 // Reads the whole file into a new list, sets line_list_head and closes the
-// file. CR LF and a bare LF end a line, Ctrl-Z ends the file, and a final
-// line end gives one more, empty line. Each line is kept as the caller's
-// terminal showed it (capture_render.h); a line of printable bytes only is
-// kept as it is.
+// file. How it is read is chosen from its start (list_reading.h):
+// - A plain list: CR LF and a bare LF end a line, Ctrl-Z ends the file, a
+//   final line end gives one more, empty line, and every other byte is kept
+//   as it is (a UTF-8 character as its PC character).
+// - A capture is played on the caller's terminal (terminal_model.h) and its
+//   lines are the rows the terminal showed. A row reached by wrapping is the
+//   rest of the row before it, unless it is a whole file line of its own.
 void load_file_list(FILE* file, OutOfMemoryNotice out_of_memory = console_out_of_memory_notice);
 
 // The same load in steps, so that a long list can be shown while the rest is
@@ -72,3 +76,12 @@ int32_t line_file_size(const char* text);
 
 // True when the leading blanks of `text` are followed by "|" or by its end.
 bool is_continuation_line(const char* text);
+
+// True when the row is a file line as boards write them: a name of up to 12
+// characters from column 0, a size ending by column 20 and a date of the
+// form 01-27-94 in columns 23 to 30.
+bool is_whole_file_line(const char* text, std::size_t length);
+
+// The line of the file where a Ctrl-Z ended a plain list with text after
+// it that was not read; 0 when none was (or the list is still loading).
+long file_list_cut_at_line();
