@@ -14,7 +14,7 @@
 #include <thread>
 
 #include "bench_support.h"
-#include "selector/line_list.h"
+#include "selector/list/line_list.h"
 
 namespace {
 

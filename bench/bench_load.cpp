@@ -17,7 +17,10 @@
 #include "bench_support.h"
 #include "load_before_captures.h"
 #include "make_capture.h"
-#include "selector/selector.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
+#include "selector/script/script_writer.h"
+#include "selector/settings/settings.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "selector/line_list.h"
-#include "selector/node_slabs.h"
+#include "selector/list/line_list.h"
+#include "selector/list/node_slabs.h"
 
 namespace before_captures {
 

@@ -11,11 +11,26 @@ foreach(library ${LIBRARY_TARGETS})
   add_library(listmule::${library} ALIAS ${library})
   set_target_properties(${library} PROPERTIES OUTPUT_NAME listmule_${library} EXPORT_NAME ${library})
   target_include_directories(${library} INTERFACE $<INSTALL_INTERFACE:${LIBRARY_INCLUDEDIR}>)
-  get_target_property(folder ${library} SOURCE_DIR)
-  file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
-  file(GLOB headers CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
-  install(FILES ${headers} DESTINATION ${LIBRARY_INCLUDEDIR}/${folder} COMPONENT library)
   string(APPEND LIBRARY_LINK_FLAGS " -llistmule_${library}")
+endforeach()
+
+# Only the public contract is installed, the headers the reference documents
+# (docs/Doxyfile): what a program or its tests include, with what those
+# include in turn (.ci/install-check compiles each one on its own), and the
+# device table. The terminal device's internals stay private to the library.
+set(LIBRARY_PUBLIC_HEADERS
+  screen/screen.h screen/window.h screen/draw.h screen/effects.h screen/output.h
+  screen/key_codes.h screen/keyboard.h screen/mouse.h screen/window_move.h
+  screen/startup.h screen/video.h screen/console.h screen/lib_alloc.h
+  screen/platform.h screen/device.h screen/mouse_queue.h
+  forms/forms.h forms/fields.h forms/conversion.h forms/editors.h
+  forms/field_display.h forms/form_reader.h forms/pick_list.h
+  screen/charset/cp437.h screen/charset/utf8.h
+  screen/memory/memory_device.h
+  screen/terminal/terminal_device.h)
+foreach(header ${LIBRARY_PUBLIC_HEADERS})
+  get_filename_component(folder ${header} DIRECTORY)
+  install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${LIBRARY_INCLUDEDIR}/${folder} COMPONENT library)
 endforeach()
 
 install(TARGETS ${LIBRARY_TARGETS} EXPORT listmuleTargets

@@ -5,7 +5,6 @@
 
 #include "screen/platform.h"
 #include "screen/startup.h"
-#include "screen/window.h"
 
 int16_t screen_segment = COLOUR_SEGMENT;
 int16_t status_port = COLOUR_STATUS_PORT;
@@ -64,8 +63,6 @@ int16_t detect_adapter() {
     default: return (platform_ega_info_byte() & 1) ? ADAPTER_OWN_BIOS_COLOUR : ADAPTER_OWN_BIOS_MONO;
     }
 }
-
-void use_mono_schemes() { std::memcpy(colour_schemes, mono_schemes, sizeof colour_schemes); }
 
 void write_screen_cells(int16_t row, int16_t col, const uint8_t* cells, int16_t count) {
     check_vio_mode();

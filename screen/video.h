@@ -31,8 +31,6 @@ uint16_t read_equipment_word();
 /// One of the ADAPTER_ results, from the equipment list and the EGA
 /// information byte. Changes nothing.
 int16_t detect_adapter();
-/// Copies the monochrome attributes over every colour scheme.
-void use_mono_schemes();
 
 /// @name Cell runs
 /// Cells are two bytes each, character then attribute. A run continues along

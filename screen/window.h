@@ -94,6 +94,8 @@ extern int16_t default_inactive_attr;  ///< 7: other fields outside windows
 extern int16_t colour_schemes[SCHEME_COUNT][SCHEME_ENTRIES];
 /// What colour_schemes becomes on a monochrome adapter (or with NO_COLOR).
 extern const int16_t mono_schemes[SCHEME_COUNT][SCHEME_ENTRIES];
+/// Copies the monochrome attributes over every colour scheme.
+void use_mono_schemes();
 
 // --- Window lifecycle --------------------------------------------------------
 /// Creates, opens and selects a window with default_flags, a buffer the size

@@ -1,3 +1,5 @@
+// The window table and its defaults, the colour schemes with their monochrome
+// form, and the reset to a fresh library.
 #include "screen/window.h"
 
 #include <cstring>
@@ -37,6 +39,8 @@ const int16_t mono_schemes[SCHEME_COUNT][SCHEME_ENTRIES] = {
     MONO_SCHEME, MONO_SCHEME, MONO_SCHEME, MONO_SCHEME, MONO_SCHEME,
     MONO_SCHEME, MONO_SCHEME, MONO_SCHEME, MONO_SCHEME, MONO_SCHEME,
 };
+
+void use_mono_schemes() { std::memcpy(colour_schemes, mono_schemes, sizeof colour_schemes); }
 
 WindowRecord* window_slot(int16_t number) {
     if (number < 0 || number >= WINDOW_TABLE_SIZE) return nullptr;

@@ -23,7 +23,7 @@ if [ -z "$targets" ]; then
   done
 fi
 sh scripts/install-deps.sh test fuzz
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DFUZZ=ON >/dev/null
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON -DLISTMULE_FUZZ=ON >/dev/null
 cmake --build build-fuzz -j"${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" --target fuzzers
 root=$(pwd)
 failed=""

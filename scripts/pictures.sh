@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
 cmake -S . -B build -DBUILD_TESTING=ON >/dev/null
 cmake --build build --target make_pictures
-build/tests/e2e/make_pictures docs/pictures
+build/harness/pictures/make_pictures docs/pictures

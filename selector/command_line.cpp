@@ -1,3 +1,5 @@
+// LISTMULE's options and operands, read with the settings library's scanner;
+// the start time's form is the script's (auto_start.h).
 #include "selector/command_line.h"
 
 #include "selector/settings/script_values.h"
@@ -18,18 +20,7 @@ const ProgramText listmule_program = {
     "The settings come from listmule.cnf in the current directory (see muleset).\n",
 };
 
-bool two_digits_up_to(const std::string& text, size_t at, int highest) {
-    const char tens = text[at], units = text[at + 1];
-    if (tens < '0' || tens > '9' || units < '0' || units > '9') return false;
-    return (tens - '0') * 10 + (units - '0') <= highest;
-}
-
 }  // namespace
-
-bool is_start_time(const std::string& text) {
-    return text.size() == 8 && text[2] == ':' && text[5] == ':' && two_digits_up_to(text, 0, 23) &&
-           two_digits_up_to(text, 3, 59) && two_digits_up_to(text, 6, 59);
-}
 
 int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     command_line = CommandLine();

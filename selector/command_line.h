@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "selector/script_writer.h"
+#include "selector/script/auto_start.h"
 #include "selector/settings/command_options.h"
 
 struct CommandLine {
@@ -21,9 +21,6 @@ struct CommandLine {
 // unknown option, a missing value, a malformed start time or
 // a dial entry that would break the script's DIAL line.
 int parse_command_line(int argc, char** argv, CommandLine& command_line);
-
-// True for a time of day HH:MM:SS, two digits each, 00:00:00 to 23:59:59.
-bool is_start_time(const std::string& text);
 
 // The automatic start's values; they point into `command_line`.
 AutoStartEntry auto_start_entry(const CommandLine& command_line);

@@ -1,3 +1,4 @@
+// LISTMULE's entry point.
 #include "selector/program_start.h"
 
 // --version, like every option, is read before the banner.

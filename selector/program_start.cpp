@@ -1,25 +1,24 @@
+// LISTMULE from its command line to the browse loop: the banner, the list's
+// path, the windows and the settings form, the start of the load behind the
+// splash, and the out-of-memory notice that fits the screen it appears on.
+#include "selector/program_start.h"
+
 #include <cctype>
 #include <cstring>
 
 #include "forms/forms.h"
 #include "screen/screen.h"
-#include "selector/browse.h"
-#include "selector/memory_reserve.h"
-#include "selector/program_start.h"
+#include "selector/browse/browse_loop.h"
+#include "selector/browse/page.h"
+#include "selector/browse/run_state.h"
+#include "selector/command_line.h"
+#include "selector/list/list_loader.h"
+#include "selector/list/memory_reserve.h"
 #include "selector/settings/settings_form.h"
 
-int16_t main_window;
-int16_t form_window;
-int16_t backward_window;
-int16_t forward_window;
-int16_t statistics_window;
-int16_t help_window;
-
-SettingsRecord settings;
-char search_text[SEARCH_TEXT_SIZE];
-CommandLine command_line;
-
 namespace {
+
+CommandLine command_line;
 
 constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
 constexpr const char* OLD_PCBOARD_LABEL = "Are you using a version of PCBoard <14.0 ? ";
@@ -109,24 +108,13 @@ std::string read_word(FILE* in) {
     return word;
 }
 
-void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
-}
-
-int leave_without_writing() {
-    // The settings form was never read; its fields end with the program.
-    if (default_form != nullptr && default_form->first_field != nullptr) release_fields(default_form);
-    close_window(main_window);
-    end_windows(1);
-    return 1;
-}
-
 int listmule_run(int argc, char** argv, FILE* console_input) {
     // Built once; the form keeps pointers into it for as long as it lives.
     static ChoiceItem* const protocols = build_protocol_list();
     reset_program_state();
     const int status = parse_command_line(argc, argv, command_line);
     if (status >= 0) return status;
+    auto_start = auto_start_entry(command_line);
     show_banner();
     const std::string path = list_path(console_input);
     FILE* list_file = open_file_list(path.c_str());

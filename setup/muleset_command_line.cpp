@@ -1,3 +1,4 @@
+// MULESET's command line: only --help and --version.
 #include "selector/settings/command_options.h"
 #include "setup/setup.h"
 

@@ -1,3 +1,5 @@
+// What MULESET stores for names and directories left blank in the form: the
+// defaults; a name without an extension gets the usual one.
 #include <cstring>
 
 #include "selector/settings/dos_files.h"

@@ -1,3 +1,4 @@
+// MULESET's entry point.
 #include "setup/setup.h"
 
 int main(int argc, char** argv) {

@@ -1,3 +1,5 @@
+// MULESET: the settings form from the built-in defaults, and the settings
+// file written when the form is left with any key but ESC.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,5 @@
+// The option scanner both programs' command lines are read with, and its
+// standard options and usage errors.
 #include "selector/settings/command_options.h"
 
 #include <cstdio>

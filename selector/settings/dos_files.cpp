@@ -1,3 +1,5 @@
+// DOS names on a case-sensitive disk: a name from the settings found among
+// the entries of its directory in any case, without its trailing blanks.
 #include "selector/settings/dos_files.h"
 
 #include <dirent.h>

@@ -1,3 +1,5 @@
+// Output files written beside their target under a temporary name and put
+// in its place only once every byte has reached the disk.
 #include "selector/settings/dos_files.h"
 
 #include <fcntl.h>

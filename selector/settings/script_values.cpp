@@ -1,3 +1,5 @@
+// Whether a protocol, directory or dial entry can stand in its script line,
+// and the doubling of "$" the terminal program would read as a variable.
 #include "selector/settings/script_values.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The built-in defaults and the settings file, read and written field by
+// field in file order, never through the struct's own layout.
 #include "selector/settings/settings.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The settings form: the eleven fields over the Settings record, with the
+// protocol pick list.
 #include "selector/settings/settings_form.h"
 
 #include "screen/output.h"

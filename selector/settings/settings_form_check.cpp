@@ -1,3 +1,5 @@
+// The settings form's check before it stores its values: a field whose
+// text cannot stand in a script line keeps the form on it.
 #include <cstring>
 #include <string>
 

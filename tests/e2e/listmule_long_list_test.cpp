@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <string>
 
 #include "../support/address_sanitizer.h"
 #include "harness.h"
@@ -150,7 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"TypedWhileLoading", times(key(VTERM_KEY_DOWN), 30) +
                                                         std::vector<Typing>{key(VTERM_KEY_INS)} +
                                                         times(key(VTERM_KEY_PAGEDOWN), 3) +
-                                                        std::vector<Typing>{key(VTERM_KEY_UP)}}));
+                                                        std::vector<Typing>{key(VTERM_KEY_UP)}}),
+    [](const ::testing::TestParamInfo<KeysCase>& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(LongList, FirstPageComesBeforeTheWholeListAndF2TellsItWaits) {
     TerminalSession t(LISTMULE_PATH, options());

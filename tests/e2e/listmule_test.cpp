@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "../support/help_text.h"
 #include "harness.h"
@@ -317,7 +318,10 @@ TEST_P(HelpKeys, HelpWindowShowsTheKeysAndGivesTheScreenBack) {
     EXPECT_EQ(t.cursor_row(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(F1AndQuestionMark, HelpKeys, ::testing::Values(U'\0', U'?'));
+INSTANTIATE_TEST_SUITE_P(F1AndQuestionMark, HelpKeys, ::testing::Values(U'\0', U'?'),
+                         [](const ::testing::TestParamInfo<char32_t>& param_info) {
+                             return std::string(param_info.param == U'?' ? "QuestionMark" : "F1");
+                         });
 
 TEST(Listmule, EscapeEndsWithStatusOneWritingNothing) {
     LaunchOptions options = with_list(sample_text());

@@ -84,7 +84,7 @@ void expect_moved_window(const TerminalSession& t, const Cells& before, Rect mov
     }
 }
 
-TEST(WindowMove, MulesetDragsAndResizesItsSettingsWindowWithF2) {
+TEST(ProgramWindowMove, MulesetDragsAndResizesItsSettingsWindowWithF2) {
     TerminalSession t(MULESET_PATH);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     const Cells before = snapshot(t);
@@ -135,7 +135,7 @@ std::string sample_text() {
     return text.str();
 }
 
-TEST(WindowMove, ListmuleF2ShowsTheStatisticsAndNeverDrags) {
+TEST(ProgramWindowMove, ListmuleF2ShowsTheStatisticsAndNeverDrags) {
     LaunchOptions options;
     options.args = {"list.lst"};
     options.files = {{"list.lst", sample_text()}};

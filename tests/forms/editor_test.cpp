@@ -10,7 +10,7 @@ namespace {
 
 constexpr int16_t ROW = 5, COL = 10;
 
-class EditorTest : public FormTest {
+class Editor : public FormTest {
 protected:
     Field* define(void* variable, const char* picture, uint16_t flags, int16_t width = USE_DEFAULT) {
         EXPECT_EQ(
@@ -166,7 +166,7 @@ const TextCase text_cases[] = {
 
 void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 
-class TextEditTable : public EditorTest, public ::testing::WithParamInterface<TextCase> {};
+class TextEditTable : public Editor, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(TextEditTable, KeysGiveTextAndResult) {
     const TextCase& c = GetParam();
@@ -184,7 +184,7 @@ TEST_P(TextEditTable, KeysGiveTextAndResult) {
 INSTANTIATE_TEST_SUITE_P(Runs, TextEditTable, ::testing::ValuesIn(text_cases),
                          [](const auto& param_info) { return test_name_of(param_info.param.name); });
 
-TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
+TEST_F(Editor, LongTextScrollsWithTheCursorAndBack) {
     const uint8_t beyond = memory_char_at(ROW, COL + 4);
     Field* field = text_field("abcdefghij", "xxxxxxxxxx", 0, 4);
     ASSERT_EQ(4, field->display_width);
@@ -201,7 +201,7 @@ TEST_F(EditorTest, LongTextScrollsWithTheCursorAndBack) {
     EXPECT_EQ(COL, memory_cursor_col());
 }
 
-TEST_F(EditorTest, StartPositionMustNameAnInputPosition) {
+TEST_F(Editor, StartPositionMustNameAnInputPosition) {
     Field* field = text_field("(555) 123-4567", "(999) 999-9999");
     struct {
         int16_t start;
@@ -220,7 +220,7 @@ TEST_F(EditorTest, StartPositionMustNameAnInputPosition) {
     }
 }
 
-TEST_F(EditorTest, BadRecordIsRefused) {
+TEST_F(Editor, BadRecordIsRefused) {
     Field* field = text_field("abc", "xxx");
     field->magic = 0;
     last_error = 0;
@@ -324,7 +324,7 @@ const NumberCase number_cases[] = {
 
 void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
-class NumberEditTable : public EditorTest, public ::testing::WithParamInterface<NumberCase> {};
+class NumberEditTable : public Editor, public ::testing::WithParamInterface<NumberCase> {};
 
 TEST_P(NumberEditTable, KeysGiveTextAndResult) {
     const NumberCase& c = GetParam();
@@ -344,7 +344,7 @@ TEST_P(NumberEditTable, KeysGiveTextAndResult) {
 INSTANTIATE_TEST_SUITE_P(Runs, NumberEditTable, ::testing::ValuesIn(number_cases),
                          [](const auto& param_info) { return test_name_of(param_info.param.name); });
 
-TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
+TEST_F(Editor, NumberIsShownThroughItsPictureWhileTyped) {
     Field* field = define(&double_var, "$####.##", FF_DOUBLE);
     keys({'4', '2', KC_ESC});
     edit_numeric(form, field);
@@ -352,7 +352,7 @@ TEST_F(EditorTest, NumberIsShownThroughItsPictureWhileTyped) {
     EXPECT_EQ(COL + 4, memory_cursor_col()) << "the cursor waits on the units position";
 }
 
-TEST_F(EditorTest, PictureStartingWithPointEditsOnlyTheFraction) {
+TEST_F(Editor, PictureStartingWithPointEditsOnlyTheFraction) {
     std::strcpy(text_var, ".00");
     Field* field = define(text_var, ".##", FF_TEXT);
     ASSERT_TRUE(field->numeric);
@@ -361,7 +361,7 @@ TEST_F(EditorTest, PictureStartingWithPointEditsOnlyTheFraction) {
     EXPECT_STREQ(".40", field->text) << "the point key stays in the fraction";
 }
 
-TEST_F(EditorTest, FractionOnlyFieldNeedsTheAccessLevelToo) {
+TEST_F(Editor, FractionOnlyFieldNeedsTheAccessLevelToo) {
     std::strcpy(text_var, ".00");
     Field* field = define(text_var, ".##", FF_TEXT | 90);
     keys({'1', KC_BACKSPACE, KC_ENTER});
@@ -371,7 +371,7 @@ TEST_F(EditorTest, FractionOnlyFieldNeedsTheAccessLevelToo) {
     EXPECT_EQ(2, memory_bell_count() - bells);
 }
 
-TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {
+TEST_F(Editor, NumberTextWithoutItsPointHasNoFractionToEdit) {
     // An int shown through a picture with a point keeps a text without one.
     int_var = 5;
     Field* field = define(&int_var, "###.#", FF_INT);
@@ -381,7 +381,7 @@ TEST_F(EditorTest, NumberTextWithoutItsPointHasNoFractionToEdit) {
     EXPECT_STREQ("    5", field->text);
 }
 
-TEST_F(EditorTest, FractionEntryOnItsOwnFillsFromItsLastDigit) {
+TEST_F(Editor, FractionEntryOnItsOwnFillsFromItsLastDigit) {
     char fraction[] = "5 ";
     keys({'7', '9', KC_PGDN});
     EXPECT_EQ(KC_PGDN, edit_fraction(ROW, COL, fraction, "##", 0x07, 0));

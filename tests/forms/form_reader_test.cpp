@@ -61,7 +61,7 @@ int16_t watch_first_key(int16_t key) {
     return key;
 }
 
-class FormReaderTest : public FormTest {
+class FormReader : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
@@ -96,7 +96,7 @@ protected:
     int field_count = 0;
 };
 
-TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
+TEST_F(FormReader, SettingsFormWalkedWithEnterStoresTheEdits) {
     open_settings_form();
     keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER,
           KC_ENTER, KC_ENTER, KC_ENTER, 'z'});
@@ -112,7 +112,7 @@ TEST_F(FormReaderTest, SettingsFormWalkedWithEnterStoresTheEdits) {
     EXPECT_EQ('F', memory_char_at(10, 23));
 }
 
-TEST_F(FormReaderTest, SettingsFormLeftWithEscapeStoresNothing) {
+TEST_F(FormReader, SettingsFormLeftWithEscapeStoresNothing) {
     open_settings_form();
     keys({'u', KC_ENTER, 'A', KC_ENTER, 'n', KC_ESC});
     EXPECT_EQ(KC_ESC, read_fields());
@@ -121,7 +121,7 @@ TEST_F(FormReaderTest, SettingsFormLeftWithEscapeStoresNothing) {
     EXPECT_STREQ("Y", settings.make_list);
 }
 
-TEST_F(FormReaderTest, SettingsFormLeftWithCtrlEnterStoresEverything) {
+TEST_F(FormReader, SettingsFormLeftWithCtrlEnterStoresEverything) {
     open_settings_form();
     keys({'u', KC_ENTER, 'a', KC_CTRL_ENTER});
     EXPECT_EQ(KC_CTRL_ENTER, read_fields());
@@ -130,7 +130,7 @@ TEST_F(FormReaderTest, SettingsFormLeftWithCtrlEnterStoresEverything) {
     EXPECT_STREQ("O", settings.protocol);
 }
 
-TEST_F(FormReaderTest, CtrlEnterInTheProtocolPopupEndsMULESETsForm) {
+TEST_F(FormReader, CtrlEnterInTheProtocolPopupEndsMULESETsForm) {
     open_settings_form();
     pick_accept_ends_form = 1;
     keys({'u', KC_ENTER, KC_ENTER, KC_ENTER, KC_ENTER, KC_PGDN, KC_CTRL_ENTER});
@@ -139,7 +139,7 @@ TEST_F(FormReaderTest, CtrlEnterInTheProtocolPopupEndsMULESETsForm) {
     EXPECT_STREQ("O", settings.protocol) << "nothing was picked";
 }
 
-TEST_F(FormReaderTest, PageKeysInAOneWindowFormBeepAndStay) {
+TEST_F(FormReader, PageKeysInAOneWindowFormBeepAndStay) {
     open_settings_form();
     const int bells = memory_bell_count();
     keys({KC_PGDN, KC_PGUP, 'u', KC_CTRL_ENTER});
@@ -148,7 +148,7 @@ TEST_F(FormReaderTest, PageKeysInAOneWindowFormBeepAndStay) {
     EXPECT_STREQ("U", settings.direction);
 }
 
-TEST_F(FormReaderTest, UpOnFirstAndDownOnLastReadTheSameFieldAgain) {
+TEST_F(FormReader, UpOnFirstAndDownOnLastReadTheSameFieldAgain) {
     char a[] = "a", b[] = "b", c[] = "c";
     add(a);
     add(b);
@@ -162,7 +162,7 @@ TEST_F(FormReaderTest, UpOnFirstAndDownOnLastReadTheSameFieldAgain) {
     EXPECT_NE(nullptr, form->first_field) << "read_form keeps the fields";
 }
 
-TEST_F(FormReaderTest, PageKeysMoveBetweenWindows) {
+TEST_F(FormReader, PageKeysMoveBetweenWindows) {
     const int16_t w1 = create_window(0, 0, 7, 30, nullptr);
     const int16_t w2 = create_window(8, 0, 15, 30, nullptr);
     const int16_t w3 = create_window(16, 0, 23, 30, nullptr);
@@ -192,7 +192,7 @@ int16_t at_least_ten(char* text, Form*) {
     return std::atoi(text) >= 10 ? 0 : 1;
 }
 
-TEST_F(FormReaderTest, ValidationSendsTheCursorBackToItsPosition) {
+TEST_F(FormReader, ValidationSendsTheCursorBackToItsPosition) {
     char text[] = "abcde";
     validate_calls = 0;
     add(text, "xxxxx", USE_DEFAULT, FF_TEXT, back_to_third_once);
@@ -207,7 +207,7 @@ TEST_F(FormReaderTest, ValidationSendsTheCursorBackToItsPosition) {
     EXPECT_EQ(0, validate_calls) << "escape leaves without the hook";
 }
 
-TEST_F(FormReaderTest, NumericFieldIsEditedUntilValid) {
+TEST_F(FormReader, NumericFieldIsEditedUntilValid) {
     int16_t number = 0;
     validate_calls = 0;
     add(&number, "###", USE_DEFAULT, FF_INT, at_least_ten);
@@ -217,7 +217,7 @@ TEST_F(FormReaderTest, NumericFieldIsEditedUntilValid) {
     EXPECT_EQ(2, validate_calls);
 }
 
-TEST_F(FormReaderTest, UnreadableFieldsArePassedOverInTheDirectionOfTravel) {
+TEST_F(FormReader, UnreadableFieldsArePassedOverInTheDirectionOfTravel) {
     char a[] = "a", hidden[] = "h", c[] = "c";
     add(a);
     add(hidden, "x", USE_DEFAULT, FF_TEXT | 99);
@@ -236,7 +236,7 @@ int16_t stop_runaway(Form* f) {
     return 1;
 }
 
-TEST_F(FormReaderTest, MovingBackOntoAnUnreadableFirstFieldTurnsForward) {
+TEST_F(FormReader, MovingBackOntoAnUnreadableFirstFieldTurnsForward) {
     char hidden[] = "h", b[] = "b", c[] = "c";
     add(hidden, "x", USE_DEFAULT, FF_TEXT | 99);
     add(b);
@@ -250,7 +250,7 @@ TEST_F(FormReaderTest, MovingBackOntoAnUnreadableFirstFieldTurnsForward) {
     EXPECT_STREQ("h", hidden);
 }
 
-TEST_F(FormReaderTest, FormOfUnreadableFieldsEndsAfterItsLastField) {
+TEST_F(FormReader, FormOfUnreadableFieldsEndsAfterItsLastField) {
     char a[] = "a", b[] = "b";
     add(a, "x", USE_DEFAULT, FF_TEXT | 99);
     add(b, "x", USE_DEFAULT, FF_TEXT | 99);
@@ -259,7 +259,7 @@ TEST_F(FormReaderTest, FormOfUnreadableFieldsEndsAfterItsLastField) {
     EXPECT_EQ(1, key_queue_count);
 }
 
-TEST_F(FormReaderTest, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
+TEST_F(FormReader, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
     std::vector<std::string> names(30, "entry");
     std::vector<const char*> array = {"0 0 999 T", ""};
     for (const auto& n : names) {
@@ -281,7 +281,7 @@ TEST_F(FormReaderTest, ChoiceFieldWithoutRoomForItsPopupIsPassedOver) {
     EXPECT_STREQ("q", b);
 }
 
-TEST_F(FormReaderTest, RefusedFormsAndFields) {
+TEST_F(FormReader, RefusedFormsAndFields) {
     last_error = 0;
     EXPECT_EQ(-1, read_form(nullptr));
     EXPECT_EQ(FORM_ERR_NOT_RECORD, last_error);
@@ -328,7 +328,7 @@ int16_t skip_second(Form* f) {
     return 1;
 }
 
-TEST_F(FormReaderTest, ReaderHooks) {
+TEST_F(FormReader, ReaderHooks) {
     char a[] = "a", b[] = "b", c[] = "c";
     add(a);
     add(b);
@@ -349,7 +349,7 @@ TEST_F(FormReaderTest, ReaderHooks) {
 void on_enter_marks(Form* f) { f->current_field->text[0] = 'E'; }
 void on_leave_marks(Form* f) { f->current_field->text[1] = 'L'; }
 
-TEST_F(FormReaderTest, FieldIsShownActiveWhileReadAndWithItsMessageAndHelp) {
+TEST_F(FormReader, FieldIsShownActiveWhileReadAndWithItsMessageAndHelp) {
     const int16_t w = create_window(2, 2, 12, 60, nullptr);
     set_message_window(w);
     message_row = 8;
@@ -384,7 +384,7 @@ TEST_F(FormReaderTest, FieldIsShownActiveWhileReadAndWithItsMessageAndHelp) {
                          char(memory_char_at(3, 5)));
 }
 
-TEST_F(FormReaderTest, ReadAtCursorStoresTheTextEvenAfterEscape) {
+TEST_F(FormReader, ReadAtCursorStoresTheTextEvenAfterEscape) {
     char search[21];
     fill_blanks(search, 21);
     const char* prompt = "Please Enter Text to Search For: ";
@@ -395,7 +395,7 @@ TEST_F(FormReaderTest, ReadAtCursorStoresTheTextEvenAfterEscape) {
     EXPECT_EQ('D', memory_char_at(3, int(std::strlen(prompt)))) << "the field follows the prompt";
 }
 
-TEST_F(FormReaderTest, ShorterMessageLeavesNoTraceOfTheLongerOne) {
+TEST_F(FormReader, ShorterMessageLeavesNoTraceOfTheLongerOne) {
     const int16_t w = create_window(5, 5, 10, 60, nullptr);
     EXPECT_EQ(0, set_message_window(w));
     EXPECT_EQ(w, message_window());

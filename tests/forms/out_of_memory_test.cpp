@@ -269,8 +269,7 @@ TEST_P(DefinerOutOfMemory, FailedDefinitionLinksNothingAndTheFormStaysUsable) {
 }
 
 std::string definer_case_name(const testing::TestParamInfo<std::tuple<DefinerCase, bool>>& info) {
-    return test_name_of(std::get<0>(info.param).what) +
-           (std::get<1>(info.param) ? "_after_an_earlier_field" : "_as_the_first_field");
+    return test_name_of(std::get<0>(info.param).what) + (std::get<1>(info.param) ? "_second" : "_first");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDefiner, DefinerOutOfMemory,

@@ -46,7 +46,7 @@ int16_t watch_popup(int16_t key) {
     return key;
 }
 
-class PickListTest : public FormTest {
+class PickList : public FormTest {
 protected:
     void SetUp() override {
         FormTest::SetUp();
@@ -80,7 +80,7 @@ protected:
     std::deque<std::string> names, codes;  // deque: the strings must not move
 };
 
-TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
+TEST_F(PickList, ProtocolPopupPlaceBorderTitleAndHighlight) {
     ChoiceItem* list = list_of(protocol_list);
     const std::vector<uint8_t> before = screen_snapshot();
     key_filter = watch_popup;
@@ -112,7 +112,7 @@ TEST_F(PickListTest, ProtocolPopupPlaceBorderTitleAndHighlight) {
     EXPECT_EQ(form_window, current_window);
 }
 
-TEST_F(PickListTest, ProgramsStepWithPageKeys) {
+TEST_F(PickList, ProgramsStepWithPageKeys) {
     ChoiceItem* list = list_of(protocol_list);
     struct {
         std::vector<int16_t> keys;
@@ -141,7 +141,7 @@ TEST_F(PickListTest, ProgramsStepWithPageKeys) {
     }
 }
 
-TEST_F(PickListTest, CharacterKeyIsGivenBack) {
+TEST_F(PickList, CharacterKeyIsGivenBack) {
     ChoiceItem* list = list_of(protocol_list);
     keys({'q', KC_ENTER});
     ChoiceItem* picked = nullptr;
@@ -151,7 +151,7 @@ TEST_F(PickListTest, CharacterKeyIsGivenBack) {
     EXPECT_EQ('q', get_key()) << "given back behind what was already waiting";
 }
 
-TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
+TEST_F(PickList, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
     ChoiceItem* list = list_of(protocol_list);
     ChoiceItem* picked = nullptr;
     keys({KC_CTRL_ENTER});
@@ -165,7 +165,7 @@ TEST_F(PickListTest, CtrlEnterEndsThePopupOnlyWhenSwitchedOn) {
     EXPECT_EQ(0, key_queue_count);
 }
 
-TEST_F(PickListTest, PopupIsMovedBackOntoTheScreen) {
+TEST_F(PickList, PopupIsMovedBackOntoTheScreen) {
     ChoiceItem* list = numbered_list("20 75 4 T", 6);  // entries are 7 wide
     key_filter = watch_popup;
     keys({KC_ENTER});
@@ -184,7 +184,7 @@ int16_t watch_enter(int16_t key) {
     return key;
 }
 
-TEST_F(PickListTest, LongListScrollsToTheHighlightAndMarksThePosition) {
+TEST_F(PickList, LongListScrollsToTheHighlightAndMarksThePosition) {
     ChoiceItem* list = numbered_list("0 0 5 T", 12);  // rows 1-5 inside the border
     key_filter = watch_enter;
     keys({KC_CTRL_END, KC_CTRL_END, KC_ENTER});
@@ -200,7 +200,7 @@ TEST_F(PickListTest, LongListScrollsToTheHighlightAndMarksThePosition) {
     EXPECT_EQ(border_sets[0][10], ch(4, 0)) << "position mark on the left border";
 }
 
-TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
+TEST_F(PickList, OneLinePopupHasNoBorderAndWraps) {
     ChoiceItem* list = numbered_list("5 5 1 T", 3);
     key_filter = watch_popup;
     keys({KC_PGUP, KC_ENTER});
@@ -218,7 +218,7 @@ TEST_F(PickListTest, OneLinePopupHasNoBorderAndWraps) {
     EXPECT_EQ(2, pick_from_list(list, &picked));
 }
 
-TEST_F(PickListTest, PageStepsStopAtTheEnds) {
+TEST_F(PickList, PageStepsStopAtTheEnds) {
     ChoiceItem* list = numbered_list("0 0 10 5 T", 12);
     ChoiceItem* picked = nullptr;
     keys({KC_CTRL_END, KC_ENTER});
@@ -229,7 +229,7 @@ TEST_F(PickListTest, PageStepsStopAtTheEnds) {
     EXPECT_EQ(1, pick_from_list(list, &picked));
 }
 
-TEST_F(PickListTest, UnusableListIsRefusedWithABeep) {
+TEST_F(PickList, UnusableListIsRefusedWithABeep) {
     const char* const header_only[] = {"0 0 5 T", "", nullptr};
     ChoiceItem* good = numbered_list("0 0 5 T", 3);
     ChoiceItem bad_magic = *good;
@@ -260,7 +260,7 @@ TEST_F(PickListTest, UnusableListIsRefusedWithABeep) {
     }
 }
 
-TEST_F(PickListTest, PopupWithoutRoomIsRefusedWithABeep) {
+TEST_F(PickList, PopupWithoutRoomIsRefusedWithABeep) {
     ChoiceItem* too_long = numbered_list("0 0 999 T", 30);
     std::string wide(79, 'w');
     const char* const too_wide_array[] = {"0 0 5 T", "", wide.c_str(), "w", nullptr};
@@ -279,7 +279,7 @@ TEST_F(PickListTest, PopupWithoutRoomIsRefusedWithABeep) {
     EXPECT_EQ(1, memory_bell_count() - bells);
 }
 
-TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
+TEST_F(PickList, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
     char variable[] = "ab";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({KC_PGDN, KC_ENTER});
@@ -288,7 +288,7 @@ TEST_F(PickListTest, PickStoresTheCodeIntoTheFieldPaddedWithBlanks) {
     EXPECT_STREQ("ab", variable) << "stored only with the form";
 }
 
-TEST_F(PickListTest, PopupOpensOnTheEntryOfTheFieldsValue) {
+TEST_F(PickList, PopupOpensOnTheEntryOfTheFieldsValue) {
     ChoiceItem* protocols = list_of(protocol_list);
     for (const char* const* pair = protocol_list + 2; *pair; pair += 2) {
         char variable[2];
@@ -318,7 +318,7 @@ TEST_F(PickListTest, PopupOpensOnTheEntryOfTheFieldsValue) {
     }
 }
 
-TEST_F(PickListTest, NumberFieldOpensOnTheEntryOfItsValue) {
+TEST_F(PickList, NumberFieldOpensOnTheEntryOfItsValue) {
     const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
     double amount = 12.5;
     ASSERT_EQ(0, define_form_field_ex(form, USE_DEFAULT, 3, 3, &amount, "###.##", nullptr, nullptr, nullptr,
@@ -329,7 +329,7 @@ TEST_F(PickListTest, NumberFieldOpensOnTheEntryOfItsValue) {
     EXPECT_STREQ(" 12.50", form->last_field->text);
 }
 
-TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
+TEST_F(PickList, FieldResultForEachWayOutOfThePopup) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     struct {
@@ -350,7 +350,7 @@ TEST_F(PickListTest, FieldResultForEachWayOutOfThePopup) {
     }
 }
 
-TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
+TEST_F(PickList, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({'q', 'w', KC_ENTER});
@@ -362,7 +362,7 @@ TEST_F(PickListTest, LetterInChoiceOnlyFieldRebuildsThePopupAndDropsTypeAhead) {
     EXPECT_EQ(0, memory_chars_left());
 }
 
-TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
+TEST_F(PickList, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
     char variable[] = "O";
     Field* field = choice_field(variable, FF_TEXT | FF_CHOICE_ONLY, list_of(protocol_list));
     keys({KC_CTRL_ENTER});
@@ -372,7 +372,7 @@ TEST_F(PickListTest, CtrlEnterInLISTMULEsPopupIsThrownAwayLikeALetter) {
     EXPECT_STREQ("B", field->text) << "two steps from the value's entry";
 }
 
-TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
+TEST_F(PickList, LetterInOpenChoiceFieldGoesToTheEditor) {
     char variable[] = "ab";
     ChoiceItem* list = list_of(protocol_list);
     EXPECT_EQ(0,
@@ -384,7 +384,7 @@ TEST_F(PickListTest, LetterInOpenChoiceFieldGoesToTheEditor) {
     EXPECT_STREQ("qb", form->last_field->text) << "the letter is the editor's first key";
 }
 
-TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
+TEST_F(PickList, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
     char only[] = "O";
     Field* choice_only = choice_field(only, FF_TEXT | FF_CHOICE_ONLY, numbered_list("0 0 999 T", 30));
     keys({KC_ENTER});
@@ -400,7 +400,7 @@ TEST_F(PickListTest, ChoiceFieldWithoutAPopupIsPassedOverOrTyped) {
     EXPECT_STREQ("zb", typed->text);
 }
 
-TEST_F(PickListTest, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick) {
+TEST_F(PickList, NumberFieldTakesTheCodeAtItsPointAndViewOnlyFieldsStillPick) {
     const char* const amounts[] = {"0 0 5 T", "", "seven", "7", "twelve and a half", "12.5", nullptr};
     ChoiceItem* list = list_of(amounts);
     double amount = 3.25;
@@ -461,11 +461,11 @@ TEST(PickListHeader, NumbersAndTitle) {
 }  // namespace
 
 // The protocol popup's entries are on rows 11 to 20, columns 11 to 41.
-class PickListMouse : public PickListTest {
+class PickListMouse : public PickList {
 protected:
     void TearDown() override {
         memory_clear_input();
-        PickListTest::TearDown();
+        PickList::TearDown();
     }
 };
 

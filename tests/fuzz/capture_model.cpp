@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz_support.h"
-#include "selector/capture_utf8.h"
+#include "selector/list/capture_utf8.h"
 
 namespace {
 

@@ -11,7 +11,8 @@
 
 #include "capture_model.h"
 #include "fuzz_support.h"
-#include "selector/line_list.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
 #include "tests/selector/selector_test_support.h"
 
 namespace {

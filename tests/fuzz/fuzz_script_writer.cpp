@@ -21,8 +21,11 @@
 #include "screen/memory/memory_device.h"
 #include "screen/platform.h"
 #include "selector/command_line.h"
-#include "selector/selector.h"
+#include "selector/list/line_list.h"
+#include "selector/list/list_loader.h"
+#include "selector/script/script_writer.h"
 #include "selector/settings/dos_files.h"
+#include "selector/settings/settings.h"
 #include "tests/selector/script_rules.h"
 #include "tests/selector/selector_test_support.h"
 

@@ -9,8 +9,8 @@
 
 #include "fuzz_support.h"
 #include "screen/memory/memory_device.h"
-#include "screen/platform.h"
 #include "screen/screen.h"
+#include "tests/support/fresh_library.h"
 
 namespace {
 
@@ -126,10 +126,7 @@ void check_table() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    platform_select(memory_device);
-    memory_screen_reset();
-    reset_window_library();
-    reset_keyboard_settings();
+    start_fresh_library();
     screen_row = screen_col = 0;
     direct_output = 0;
     cursor_tracking = 1;

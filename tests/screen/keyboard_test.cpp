@@ -6,7 +6,7 @@
 
 namespace {
 
-class KeyboardTest : public WindowTest {
+class Keyboard : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -19,10 +19,10 @@ protected:
     static std::vector<int16_t> keys_seen_in_hook;
 };
 
-int KeyboardTest::hook_calls = 0;
-std::vector<int16_t> KeyboardTest::keys_seen_in_hook;
+int Keyboard::hook_calls = 0;
+std::vector<int16_t> Keyboard::keys_seen_in_hook;
 
-TEST_F(KeyboardTest, ConsoleExtendedKeyIsScanCodePlus256AndMarksExtended) {
+TEST_F(Keyboard, ConsoleExtendedKeyIsScanCodePlus256AndMarksExtended) {
     const int chars[] = {0, 0x48, 'a', 0, 0x3B};
     memory_feed_chars(chars, 5);
     EXPECT_EQ(get_key(), KC_UP);
@@ -33,7 +33,7 @@ TEST_F(KeyboardTest, ConsoleExtendedKeyIsScanCodePlus256AndMarksExtended) {
     EXPECT_EQ(last_key_extended, 1);
 }
 
-TEST_F(KeyboardTest, QueuedCodesComeFirstInOrderBeforeTypedKeys) {
+TEST_F(Keyboard, QueuedCodesComeFirstInOrderBeforeTypedKeys) {
     memory_feed_key('t');
     ASSERT_EQ(push_key('x'), 0);
     ASSERT_EQ(push_key(KC_PGDN), 0);
@@ -45,7 +45,7 @@ TEST_F(KeyboardTest, QueuedCodesComeFirstInOrderBeforeTypedKeys) {
     EXPECT_EQ(get_key(), 't');
 }
 
-TEST_F(KeyboardTest, QueuedCodeBit8DecidesExtendedAndHigherBitsAreDropped) {
+TEST_F(Keyboard, QueuedCodeBit8DecidesExtendedAndHigherBitsAreDropped) {
     struct Case {
         int16_t pushed, expected, extended;
     };
@@ -63,7 +63,7 @@ TEST_F(KeyboardTest, QueuedCodeBit8DecidesExtendedAndHigherBitsAreDropped) {
     }
 }
 
-TEST_F(KeyboardTest, FullQueueRefusesTheHundredthCodeAndKeepsTheOthers) {
+TEST_F(Keyboard, FullQueueRefusesTheHundredthCodeAndKeepsTheOthers) {
     for (int i = 1; i <= 99; ++i) ASSERT_EQ(push_key(static_cast<int16_t>(i)), 0);
     EXPECT_EQ(push_key(100), -1);
     EXPECT_EQ(key_queue_count, 99);
@@ -71,7 +71,7 @@ TEST_F(KeyboardTest, FullQueueRefusesTheHundredthCodeAndKeepsTheOthers) {
     EXPECT_EQ(get_key(), KC_ESC);  // nothing typed: the input is gone
 }
 
-TEST_F(KeyboardTest, TypedKeysMoveBehindTheQueueSoThatTheConsoleWaitsForANewOne) {
+TEST_F(Keyboard, TypedKeysMoveBehindTheQueueSoThatTheConsoleWaitsForANewOne) {
     push_key('q');
     const int chars[] = {'a', 0, 0x51, 'b'};
     memory_feed_chars(chars, 4);
@@ -90,7 +90,7 @@ TEST_F(KeyboardTest, TypedKeysMoveBehindTheQueueSoThatTheConsoleWaitsForANewOne)
     EXPECT_EQ(memory_chars_left(), 1) << "a key that finds the queue full stays typed";
 }
 
-TEST_F(KeyboardTest, KeyWaitingSeesQueueAndConsoleWithoutConsuming) {
+TEST_F(Keyboard, KeyWaitingSeesQueueAndConsoleWithoutConsuming) {
     EXPECT_EQ(key_waiting(), 0);
     memory_feed_key('k');
     EXPECT_EQ(key_waiting(), 255);
@@ -100,7 +100,7 @@ TEST_F(KeyboardTest, KeyWaitingSeesQueueAndConsoleWithoutConsuming) {
     EXPECT_EQ(get_key(), 'k');
 }
 
-TEST_F(KeyboardTest, FilterMapsAndSwallowsTypedAndQueuedKeys) {
+TEST_F(Keyboard, FilterMapsAndSwallowsTypedAndQueuedKeys) {
     key_filter = [](int16_t key) -> int16_t {
         if (key == 'z') return 0;
         return key == 'a' ? int16_t('A') : key;
@@ -113,13 +113,13 @@ TEST_F(KeyboardTest, FilterMapsAndSwallowsTypedAndQueuedKeys) {
     EXPECT_EQ(get_key(), 'b');
 }
 
-TEST_F(KeyboardTest, QueuedCodeWithoutAKeyIsNeverReturned) {
+TEST_F(Keyboard, QueuedCodeWithoutAKeyIsNeverReturned) {
     push_key(0x200);
     memory_feed_key('n');
     EXPECT_EQ(get_key(), 'n');
 }
 
-TEST_F(KeyboardTest, HelpKeyReachesCallerUnlessContextAndHookAreBothSet) {
+TEST_F(Keyboard, HelpKeyReachesCallerUnlessContextAndHookAreBothSet) {
     static int context = 0;
     struct Case {
         bool context, hook;
@@ -134,7 +134,7 @@ TEST_F(KeyboardTest, HelpKeyReachesCallerUnlessContextAndHookAreBothSet) {
     EXPECT_EQ(hook_calls, 0);
 }
 
-TEST_F(KeyboardTest, HelpHookConsumesTheKeyRestoresTheCursorAndIsNotReentered) {
+TEST_F(Keyboard, HelpHookConsumesTheKeyRestoresTheCursorAndIsNotReentered) {
     static int context = 0;
     help_context = &context;
     help_hook = [] {
@@ -156,7 +156,7 @@ TEST_F(KeyboardTest, HelpHookConsumesTheKeyRestoresTheCursorAndIsNotReentered) {
     EXPECT_EQ(memory_cursor_col(), 4);
 }
 
-TEST_F(KeyboardTest, MoveKeyIsAPlainKeyWithoutWindowsWhileMovingOrWhenSwitchedOff) {
+TEST_F(Keyboard, MoveKeyIsAPlainKeyWithoutWindowsWhileMovingOrWhenSwitchedOff) {
     memory_feed_key(KC_F2);
     EXPECT_EQ(get_key(), KC_F2);  // no window open
 
@@ -171,7 +171,7 @@ TEST_F(KeyboardTest, MoveKeyIsAPlainKeyWithoutWindowsWhileMovingOrWhenSwitchedOf
     EXPECT_EQ(get_key(), KC_F2);
 }
 
-TEST_F(KeyboardTest, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
+TEST_F(Keyboard, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
     int16_t w = create_window(5, 5, 15, 40, "w");
     ASSERT_GT(w, 0);
     set_cursor(2, 7);
@@ -184,7 +184,7 @@ TEST_F(KeyboardTest, MoveKeyWithAWindowOpenIsConsumedAndPutsTheCursorBack) {
     EXPECT_EQ(memory_cursor_col(), 5 + 1 + 7);
 }
 
-TEST_F(KeyboardTest, IdleHookRunsOnlyWhileNothingIsWaitingAndCanSupplyTheKey) {
+TEST_F(Keyboard, IdleHookRunsOnlyWhileNothingIsWaitingAndCanSupplyTheKey) {
     idle_hook = [] {
         if (++hook_calls == 1) push_key('i');
     };
@@ -195,7 +195,7 @@ TEST_F(KeyboardTest, IdleHookRunsOnlyWhileNothingIsWaitingAndCanSupplyTheKey) {
     EXPECT_EQ(hook_calls, 1);
 }
 
-TEST_F(KeyboardTest, GoneInputGivesEscapeForEverWithOrWithoutIdleHook) {
+TEST_F(Keyboard, GoneInputGivesEscapeForEverWithOrWithoutIdleHook) {
     EXPECT_EQ(get_key(), KC_ESC);
     EXPECT_EQ(get_key(), KC_ESC);
     idle_hook = [] { ++hook_calls; };

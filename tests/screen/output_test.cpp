@@ -10,7 +10,7 @@ namespace {
 
 constexpr uint16_t SHOWN = WF_VISIBLE | WF_CURSOR;
 
-class OutputTest : public WindowTest {
+class Output : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(OutputTest, PrintInABorderedWindowLandsInsideItAndLeavesTheCursorAfter) {
+TEST_F(Output, PrintInABorderedWindowLandsInsideItAndLeavesTheCursorAfter) {
     int16_t w = make(10, 10, 20, 50, WF_BORDER | SHOWN);
     print_at(2, 5, "abc");
     EXPECT_EQ(screen_text(13, 16, 18), "abc");
@@ -61,7 +61,7 @@ TEST_F(OutputTest, PrintInABorderedWindowLandsInsideItAndLeavesTheCursorAfter) {
     EXPECT_EQ(memory_attr_at(14, 11), 0x4E);
 }
 
-TEST_F(OutputTest, CharacterUnderAHigherWindowShowsOnlyWhenUncovered) {
+TEST_F(Output, CharacterUnderAHigherWindowShowsOnlyWhenUncovered) {
     int16_t low = make(5, 5, 15, 40, WF_BORDER | SHOWN);
     int16_t high = make(8, 8, 12, 30, WF_BORDER | SHOWN);
     const uint8_t covered = memory_char_at(10, 11);
@@ -76,7 +76,7 @@ TEST_F(OutputTest, CharacterUnderAHigherWindowShowsOnlyWhenUncovered) {
     EXPECT_EQ(memory_char_at(10, 11), 'Z');
 }
 
-TEST_F(OutputTest, OutputPastTheBufferEndWrapsToTheTopOrScrolls) {
+TEST_F(Output, OutputPastTheBufferEndWrapsToTheTopOrScrolls) {
     struct Case {
         uint16_t flags;
         const char* row0;
@@ -99,7 +99,7 @@ TEST_F(OutputTest, OutputPastTheBufferEndWrapsToTheTopOrScrolls) {
     }
 }
 
-TEST_F(OutputTest, KeepCursorVisibleJumpsEightColumnsAndScrollsRowsByTheLeast) {
+TEST_F(Output, KeepCursorVisibleJumpsEightColumnsAndScrollsRowsByTheLeast) {
     struct Case {
         int16_t width, height, buffer_rows, buffer_cols;
         int16_t origin_row, origin_col, cursor_row, cursor_col;
@@ -132,7 +132,7 @@ TEST_F(OutputTest, KeepCursorVisibleJumpsEightColumnsAndScrollsRowsByTheLeast) {
     }
 }
 
-TEST_F(OutputTest, ReachingTheRightEdgeOfAWideBufferShiftsTheView) {
+TEST_F(Output, ReachingTheRightEdgeOfAWideBufferShiftsTheView) {
     int16_t w = make(2, 0, 5, 41, WF_BORDER | SHOWN, 0, 80);  // 40 columns showing 80
     std::string text;
     for (int i = 0; i < 41; ++i) text += static_cast<char>('A' + i % 26);
@@ -143,7 +143,7 @@ TEST_F(OutputTest, ReachingTheRightEdgeOfAWideBufferShiftsTheView) {
     EXPECT_EQ(memory_cursor_col(), 34);
 }
 
-TEST_F(OutputTest, StepCursorWrapsAroundTheScreen) {
+TEST_F(Output, StepCursorWrapsAroundTheScreen) {
     struct Case {
         int16_t row, col, direction, result, want_row, want_col;
     };
@@ -160,7 +160,7 @@ TEST_F(OutputTest, StepCursorWrapsAroundTheScreen) {
     }
 }
 
-TEST_F(OutputTest, DirectModeWrapsAtTheScreenEdgeAndTakesLineFeedLiterally) {
+TEST_F(Output, DirectModeWrapsAtTheScreenEdgeAndTakesLineFeedLiterally) {
     print_at(5, 70, "ABCDEFGHIJ\nLMNO");
     EXPECT_EQ(screen_text(5, 70, 79), "ABCDEFGHIJ");
     EXPECT_EQ(memory_char_at(6, 0), '\n');
@@ -171,7 +171,7 @@ TEST_F(OutputTest, DirectModeWrapsAtTheScreenEdgeAndTakesLineFeedLiterally) {
     EXPECT_EQ(screen_image[(5 * 80 + 70) * CELL_BYTES], 0);  // the image is left alone
 }
 
-TEST_F(OutputTest, DirectOutputSwitchWritesToTheScreenWhileAWindowIsOpen) {
+TEST_F(Output, DirectOutputSwitchWritesToTheScreenWhileAWindowIsOpen) {
     int16_t w = make(10, 10, 20, 50, WF_BORDER | SHOWN);
     direct_output = 1;
     print_at(0, 0, "dd");
@@ -179,7 +179,7 @@ TEST_F(OutputTest, DirectOutputSwitchWritesToTheScreenWhileAWindowIsOpen) {
     EXPECT_EQ(buffer_row(w, 0).substr(0, 2), "  ");
 }
 
-TEST_F(OutputTest, ControlCodesMoveTheCursor) {
+TEST_F(Output, ControlCodesMoveTheCursor) {
     struct Case {
         int16_t row, col, code, want_row, want_col;
     };
@@ -197,13 +197,13 @@ TEST_F(OutputTest, ControlCodesMoveTheCursor) {
     }
 }
 
-TEST_F(OutputTest, WithoutControlFlagControlCodesAreStoredAsCharacters) {
+TEST_F(Output, WithoutControlFlagControlCodesAreStoredAsCharacters) {
     int16_t w = make(0, 0, 5, 30, WF_BORDER | SHOWN);
     print_at(0, 0, "a\tb\r");
     EXPECT_EQ(buffer_row(w, 0).substr(0, 4), "a\tb\r");
 }
 
-TEST_F(OutputTest, CarriageReturnAndLineFeedBreakLines) {
+TEST_F(Output, CarriageReturnAndLineFeedBreakLines) {
     int16_t w = make(0, 0, 5, 30, WF_BORDER | WF_CONTROL | SHOWN);
     print_at(0, 0, "ab\r\ncd\nef");
     EXPECT_EQ(buffer_row(w, 0).substr(0, 4), "ab  ");
@@ -214,7 +214,7 @@ TEST_F(OutputTest, CarriageReturnAndLineFeedBreakLines) {
 
 // The buffer is one run of cells: insertion and line splits shift everything
 // after the cursor, into the following rows.
-TEST_F(OutputTest, InsertModeShiftsTheRestOfTheBufferAndSplitsLines) {
+TEST_F(Output, InsertModeShiftsTheRestOfTheBufferAndSplitsLines) {
     int16_t w = make(0, 0, 4, 7, WF_BORDER | WF_CONTROL | SHOWN);  // 3 x 6
     print_at(0, 0, "abcd");
     print_at(1, 0, "efgh");
@@ -234,7 +234,7 @@ TEST_F(OutputTest, InsertModeShiftsTheRestOfTheBufferAndSplitsLines) {
     expect_cursor(w, 1, 0);
 }
 
-TEST_F(OutputTest, InsertSplitOnTheLastRowScrollsOrContinuesAtTheTop) {
+TEST_F(Output, InsertSplitOnTheLastRowScrollsOrContinuesAtTheTop) {
     struct Case {
         uint16_t flags;
         const char* row0;
@@ -258,7 +258,7 @@ TEST_F(OutputTest, InsertSplitOnTheLastRowScrollsOrContinuesAtTheTop) {
     }
 }
 
-TEST_F(OutputTest, WordWrapMovesTheLastWordToTheNextLine) {
+TEST_F(Output, WordWrapMovesTheLastWordToTheNextLine) {
     struct Case {
         int16_t rows, cols;
         uint16_t flags;
@@ -285,7 +285,7 @@ TEST_F(OutputTest, WordWrapMovesTheLastWordToTheNextLine) {
     }
 }
 
-TEST_F(OutputTest, SetCellAttributesRecoloursARunAndShowsItWithinTheInterior) {
+TEST_F(Output, SetCellAttributesRecoloursARunAndShowsItWithinTheInterior) {
     int16_t w = make(3, 3, 6, 10, WF_BORDER | SHOWN);  // 2 x 6
     print_at(0, 0, "abcdef");
     print_at(1, 0, "ghijkl");
@@ -309,7 +309,7 @@ TEST_F(OutputTest, SetCellAttributesRecoloursARunAndShowsItWithinTheInterior) {
     EXPECT_EQ(set_cell_attributes(49, 0x70, 1), -1);
 }
 
-TEST_F(OutputTest, ClearingAHiddenWindowTouchesOnlyItsBuffer) {
+TEST_F(Output, ClearingAHiddenWindowTouchesOnlyItsBuffer) {
     int16_t w = make(2, 2, 8, 30, WF_BORDER);
     window_print_at(w, 1, 1, "hidden");
     const std::vector<uint8_t> before = screen_snapshot();
@@ -320,7 +320,7 @@ TEST_F(OutputTest, ClearingAHiddenWindowTouchesOnlyItsBuffer) {
     EXPECT_EQ(screen_snapshot(), before);
 }
 
-TEST_F(OutputTest, ClearingTheCurrentWindowBlanksItsInteriorAndHomesTheCursor) {
+TEST_F(Output, ClearingTheCurrentWindowBlanksItsInteriorAndHomesTheCursor) {
     int16_t w = make(2, 2, 8, 30, WF_BORDER | SHOWN);
     print_at(3, 4, "text");
     get_window_record(w)->origin_col = 0;
@@ -332,7 +332,7 @@ TEST_F(OutputTest, ClearingTheCurrentWindowBlanksItsInteriorAndHomesTheCursor) {
     EXPECT_EQ(memory_cursor_col(), 3);
 }
 
-TEST_F(OutputTest, ClearToEndOfLineInAWindowAndOnTheScreen) {
+TEST_F(Output, ClearToEndOfLineInAWindowAndOnTheScreen) {
     int16_t w = make(2, 2, 8, 12, WF_BORDER | SHOWN);  // 9 columns
     print_at(0, 0, "abcdefghi");
     set_cursor(0, 3);
@@ -349,7 +349,7 @@ TEST_F(OutputTest, ClearToEndOfLineInAWindowAndOnTheScreen) {
     EXPECT_EQ(memory_attr_at(4, 74), 7);
 }
 
-TEST_F(OutputTest, DirectClearBlanksTheWholeScreenAndHomesTheCursor) {
+TEST_F(Output, DirectClearBlanksTheWholeScreenAndHomesTheCursor) {
     print_at(24, 79, "x");
     print_at(0, 0, "y");
     clear_with_attr(0x1F);
@@ -360,7 +360,7 @@ TEST_F(OutputTest, DirectClearBlanksTheWholeScreenAndHomesTheCursor) {
     EXPECT_EQ(memory_cursor_col(), 0);
 }
 
-TEST_F(OutputTest, CursorOutsideTheBufferIsBroughtBackIn) {
+TEST_F(Output, CursorOutsideTheBufferIsBroughtBackIn) {
     struct Case {
         int16_t row, col, want_row, want_col;
     };
@@ -380,7 +380,7 @@ TEST_F(OutputTest, CursorOutsideTheBufferIsBroughtBackIn) {
     }
 }
 
-TEST_F(OutputTest, HardwareCursorHiddenForAWindowWithoutCursorFlag) {
+TEST_F(Output, HardwareCursorHiddenForAWindowWithoutCursorFlag) {
     make(2, 2, 8, 30, WF_BORDER | WF_VISIBLE);
     set_cursor(1, 1);
     EXPECT_EQ(memory_cursor_row(), 25);
@@ -389,7 +389,7 @@ TEST_F(OutputTest, HardwareCursorHiddenForAWindowWithoutCursorFlag) {
     EXPECT_EQ(memory_cursor_row(), 25);
 }
 
-TEST_F(OutputTest, PlaceCursorHidesOrShowsAtTheOutputCursor) {
+TEST_F(Output, PlaceCursorHidesOrShowsAtTheOutputCursor) {
     set_cursor(4, 9);
     place_cursor(0);
     EXPECT_EQ(memory_cursor_row(), 25);
@@ -398,7 +398,7 @@ TEST_F(OutputTest, PlaceCursorHidesOrShowsAtTheOutputCursor) {
     EXPECT_EQ(memory_cursor_col(), 9);
 }
 
-TEST_F(OutputTest, OutputToAClosedCurrentWindowIsRefused) {
+TEST_F(Output, OutputToAClosedCurrentWindowIsRefused) {
     int16_t hidden = make(2, 2, 8, 30, WF_BORDER);
     int16_t shown = make(10, 10, 20, 50, WF_BORDER | SHOWN);
     ASSERT_EQ(close_window(shown), 0);
@@ -413,7 +413,7 @@ TEST_F(OutputTest, OutputToAClosedCurrentWindowIsRefused) {
     EXPECT_EQ(buffer_row(hidden, 0), std::string(27, ' '));
 }
 
-TEST_F(OutputTest, BlankStringKeepsTheLength) {
+TEST_F(Output, BlankStringKeepsTheLength) {
     char text[] = "abc def";
     blank_string(text);
     EXPECT_STREQ(text, "       ");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "screen/memory/memory_device.h"
@@ -65,7 +67,10 @@ TEST_P(VideoLayer, AWriteRunningPastTheLastCellKeepsToTheScreen) {
     EXPECT_EQ(memory_char_at(24, 79), 'b');
 }
 
-INSTANTIATE_TEST_SUITE_P(BothModes, VideoLayer, ::testing::Values(VIO_BLOCK, VIO_SYNCED));
+INSTANTIATE_TEST_SUITE_P(BothModes, VideoLayer, ::testing::Values(VIO_BLOCK, VIO_SYNCED),
+                         [](const ::testing::TestParamInfo<int16_t>& param_info) {
+                             return std::string(param_info.param == VIO_BLOCK ? "Block" : "Synced");
+                         });
 
 TEST(VideoMode, BlockCopyFollowsScreenColsWhileTheSyncedCopyDoesNot) {
     platform_select(memory_device);
@@ -117,7 +122,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, VideoAdapter,
                                            AdapterCase{0x30, 1, ADAPTER_MONO},
                                            AdapterCase{0x00, 0, ADAPTER_OWN_BIOS_MONO},
                                            AdapterCase{0x00, 0xFE, ADAPTER_OWN_BIOS_MONO},
-                                           AdapterCase{0x00, 1, ADAPTER_OWN_BIOS_COLOUR}));
+                                           AdapterCase{0x00, 1, ADAPTER_OWN_BIOS_COLOUR}),
+                         [](const ::testing::TestParamInfo<AdapterCase>& param_info) {
+                             char name[32];
+                             std::snprintf(name, sizeof name, "equipment_%04X_ega_%02X",
+                                           param_info.param.equipment, param_info.param.ega_info);
+                             return std::string(name);
+                         });
 
 TEST(VideoMonoSchemes, ReplaceEveryColourScheme) {
     int16_t saved[SCHEME_COUNT][SCHEME_ENTRIES];

@@ -31,7 +31,7 @@ std::vector<int> keys(std::initializer_list<std::vector<int>> parts) {
     return all;
 }
 
-class WindowMoveTest : public WindowTest {
+class WindowMove : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
@@ -100,7 +100,7 @@ protected:
     }
 };
 
-std::vector<WindowMoveTest::Snapshot> WindowMoveTest::snapshots;
+std::vector<WindowMove::Snapshot> WindowMove::snapshots;
 
 struct DragCase {
     const char* name;
@@ -110,7 +110,7 @@ struct DragCase {
     Corners expected;
 };
 
-TEST_F(WindowMoveTest, ArrowsMoveAndSizeTheWindowWithinTheRules) {
+TEST_F(WindowMove, ArrowsMoveAndSizeTheWindowWithinTheRules) {
     const uint16_t bordered = WF_BORDER | WF_VISIBLE;
     const DragCase cases[] = {
         {"up stops at row 0", bordered, 0, 0, keys({repeat(KC_UP, 6), {KC_ENTER}}), {0, 10, 5, 40}},
@@ -192,7 +192,7 @@ TEST_F(WindowMoveTest, ArrowsMoveAndSizeTheWindowWithinTheRules) {
     }
 }
 
-TEST_F(WindowMoveTest, OnlyTheOutlineAndThePromptChangeWhileDragging) {
+TEST_F(WindowMove, OnlyTheOutlineAndThePromptChangeWhileDragging) {
     const Corners start{5, 10, 10, 40};
     const int16_t n = build_scene(start);
     const int16_t frame_attr = get_window_record(n)->border_attr;
@@ -250,7 +250,7 @@ TEST_F(WindowMoveTest, OnlyTheOutlineAndThePromptChangeWhileDragging) {
     EXPECT_EQ(overlap_check, 0);
 }
 
-TEST_F(WindowMoveTest, AfterTheDragTheScreenIsAsIfTheWindowHadBeenMadeThere) {
+TEST_F(WindowMove, AfterTheDragTheScreenIsAsIfTheWindowHadBeenMadeThere) {
     const Corners start{5, 10, 10, 40};
     const Corners end{4, 10, 9, 41};
     const int16_t n = build_scene(start);
@@ -272,7 +272,7 @@ TEST_F(WindowMoveTest, AfterTheDragTheScreenIsAsIfTheWindowHadBeenMadeThere) {
     EXPECT_EQ(cursor_col, memory_cursor_col());
 }
 
-TEST_F(WindowMoveTest, HiddenClosedAndFixedWindowsAreNotDragged) {
+TEST_F(WindowMove, HiddenClosedAndFixedWindowsAreNotDragged) {
     paint_pattern();
     const int16_t hidden = filled_window(5, 10, 10, 40, 'H', WF_BORDER);
     const int16_t fixed = filled_window(5, 10, 10, 40, 'F', WF_BORDER | WF_VISIBLE | WF_FIXED);
@@ -292,7 +292,7 @@ TEST_F(WindowMoveTest, HiddenClosedAndFixedWindowsAreNotDragged) {
     EXPECT_EQ(moving_window, 0);
 }
 
-TEST_F(WindowMoveTest, WithoutAFreeWindowForThePromptNothingMoves) {
+TEST_F(WindowMove, WithoutAFreeWindowForThePromptNothingMoves) {
     paint_pattern();
     const int16_t n = filled_window(5, 10, 10, 40, 'W');
     while (create_window_ex(0, 0, 0, 0, nullptr, 0, 0, 0) > 0) {
@@ -310,7 +310,7 @@ TEST_F(WindowMoveTest, WithoutAFreeWindowForThePromptNothingMoves) {
     EXPECT_EQ(moving_window, 0);
 }
 
-TEST_F(WindowMoveTest, OutlineKeepsToTheCallersLimitsAndEndKeyAndLeavesNothingBehind) {
+TEST_F(WindowMove, OutlineKeepsToTheCallersLimitsAndEndKeyAndLeavesNothingBehind) {
     struct OutlineCase {
         const char* name;
         std::vector<int> keys;

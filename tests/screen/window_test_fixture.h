@@ -7,24 +7,17 @@
 #include <vector>
 
 #include "screen/memory/memory_device.h"
-#include "screen/platform.h"
 #include "screen/screen.h"
+#include "tests/support/fresh_library.h"
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
+        start_fresh_library();
         screen_row = 0;
         screen_col = 0;
     }
-    // Frees what the windows own, so that leaks show up as real ones.
-    void TearDown() override {
-        reset_window_library();
-        reset_keyboard_settings();
-    }
+    void TearDown() override { give_back_library(); }
 
     static void put_screen_cell(int row, int col, uint8_t code, uint8_t attr) {
         video_memory()[(row * 80 + col) * 2] = code;

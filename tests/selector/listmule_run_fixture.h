@@ -14,9 +14,13 @@
 #include "screen/platform.h"
 #include "screen/screen.h"
 #include "script_rules.h"
-#include "selector/browse.h"
+#include "selector/browse/browse.h"
+#include "selector/browse/page.h"
+#include "selector/browse/run_state.h"
+#include "selector/list/list_loader.h"
 #include "selector/program_start.h"
 #include "selector_test_support.h"
+#include "tests/support/fresh_library.h"
 
 struct Snapshot {
     std::vector<uint8_t> chars, attrs;  // 25 x 80
@@ -47,10 +51,7 @@ struct Snapshot {
 class ListMuleRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
+        start_fresh_library();
         char dir_template[] = "/tmp/listmule_test_XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir_ = dir_template;
@@ -63,8 +64,7 @@ protected:
     void TearDown() override {
         memory_clear_input();
         discard_line_list();
-        reset_window_library();
-        reset_keyboard_settings();
+        give_back_library();
         EXPECT_EQ(chdir(old_cwd_), 0);
         EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
     }

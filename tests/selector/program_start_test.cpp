@@ -55,7 +55,9 @@ TEST(ReadWord, TakesOneBlankDelimitedWord) {
     }
 }
 
-TEST_F(ListMuleRun, OpenFailureEndsWithStatusOneBeforeTheScreenStarts) {
+class ProgramStart : public ListMuleRun {};
+
+TEST_F(ProgramStart, OpenFailureEndsWithStatusOneBeforeTheScreenStarts) {
     const struct {
         std::string path;
         const char* reason;
@@ -72,7 +74,7 @@ TEST_F(ListMuleRun, OpenFailureEndsWithStatusOneBeforeTheScreenStarts) {
     }
 }
 
-TEST_F(ListMuleRun, BannerIsOnTheScreenUnderTheWindows) {
+TEST_F(ProgramStart, BannerIsOnTheScreenUnderTheWindows) {
     ASSERT_EQ(run(numbered_list(3), {}), 1);
     EXPECT_TRUE(banner_then(out_, "")) << out_;
     // The full-screen main window covers it; closing brings it back.
@@ -81,7 +83,7 @@ TEST_F(ListMuleRun, BannerIsOnTheScreenUnderTheWindows) {
     EXPECT_EQ(screen_row(2), out_.substr(23, 24));
 }
 
-TEST_F(ListMuleRun, WithoutArgumentThePathIsTheFirstWordTyped) {
+TEST_F(ProgramStart, WithoutArgumentThePathIsTheFirstWordTyped) {
     const std::string path = numbered_list(5);
     FILE* in = input_of("  " + path + " and more words\n");
     EXPECT_EQ(run("", {}, in), 1);
@@ -91,14 +93,14 @@ TEST_F(ListMuleRun, WithoutArgumentThePathIsTheFirstWordTyped) {
     EXPECT_EQ(line_number(last(), 4), 5);
 }
 
-TEST_F(ListMuleRun, NothingTypedAtThePromptIsAnOpenFailure) {
+TEST_F(ProgramStart, NothingTypedAtThePromptIsAnOpenFailure) {
     FILE* in = input_of("");
     EXPECT_EQ(run("", {}, in), 1);
     std::fclose(in);
     EXPECT_NE(out_.find("list:ListMule: Error opening: "), std::string::npos) << out_;
 }
 
-TEST_F(ListMuleRun, CreatesTheSixWindowsHiddenBehindTheMainWindow) {
+TEST_F(ProgramStart, CreatesTheSixWindowsHiddenBehindTheMainWindow) {
     ASSERT_EQ(run(numbered_list(3), {}), 1);
     const Snapshot& s = last();
     const struct {
@@ -130,7 +132,7 @@ TEST_F(ListMuleRun, CreatesTheSixWindowsHiddenBehindTheMainWindow) {
     EXPECT_EQ(s.default_flags, 0x202A);
 }
 
-TEST_F(ListMuleRun, PageUsesTheMainWindowsAttributes) {
+TEST_F(ProgramStart, PageUsesTheMainWindowsAttributes) {
     // On a monochrome adapter every window takes the monochrome scheme.
     memory_screen_reset(0x30);
     ASSERT_EQ(run(numbered_list(3), {}), 1);
@@ -139,14 +141,14 @@ TEST_F(ListMuleRun, PageUsesTheMainWindowsAttributes) {
     EXPECT_EQ(last().attr(24, 0), 0x4F);
 }
 
-TEST_F(ListMuleRun, PickListKeysAreThePageKeysAndTheMoveKeyIsOff) {
+TEST_F(ProgramStart, PickListKeysAreThePageKeysAndTheMoveKeyIsOff) {
     ASSERT_EQ(run(numbered_list(3), {}), 1);
     EXPECT_EQ(last().key_list_next, KC_PGDN);
     EXPECT_EQ(last().key_list_prev, KC_PGUP);
     EXPECT_EQ(last().move_key, 0);
 }
 
-TEST_F(ListMuleRun, SettingsFileIsReadOverTheDefaults) {
+TEST_F(ProgramStart, SettingsFileIsReadOverTheDefaults) {
     FILE* cnf = std::fopen("listmule.cnf", "wb");
     std::fwrite("U\0short", 1, 7, cnf);
     std::fclose(cnf);
@@ -156,7 +158,7 @@ TEST_F(ListMuleRun, SettingsFileIsReadOverTheDefaults) {
     EXPECT_STREQ(settings.protocol, listmule_defaults.protocol);
 }
 
-TEST_F(ListMuleRun, EachRunStartsFromTheDefaultsAndNoMarks) {
+TEST_F(ProgramStart, EachRunStartsFromTheDefaultsAndNoMarks) {
     ASSERT_EQ(run(numbered_list(3), {KC_INS}), 1);
     settings.direction[0] = 'X';
     std::strcpy(search_text, "zip");

@@ -1,4 +1,4 @@
 // What the selector tests share: the scratch-file helpers and the line list.
 #pragma once
-#include "selector/line_list.h"
+#include "selector/list/line_list.h"
 #include "tests/support/scratch_files.h"

@@ -11,6 +11,7 @@ namespace {
 std::string padded(const std::string& text) { return (text + std::string(39, ' ')).substr(0, 39); }
 
 struct NameCase {
+    const char* what;
     std::string typed;
     std::string script_stored, list_stored;
 };
@@ -30,20 +31,22 @@ TEST_P(CompleteName, BothNamesGetTheirDefaultOrExtension) {
 const std::string NAME_35(35, 'N');
 const std::string NAME_36(36, 'N');
 
-INSTANTIATE_TEST_SUITE_P(Names, CompleteName,
-                         ::testing::Values(NameCase{padded(""), "LISTMULE.SCR", "LISTMULE.LST"},
-                                           NameCase{"", "LISTMULE.SCR", "LISTMULE.LST"},
-                                           NameCase{padded("MYFILE"), "MYFILE.SCR", "MYFILE.LST"},
-                                           NameCase{"MYFILE", "MYFILE.SCR", "MYFILE.LST"},
-                                           NameCase{padded("MY FILE"), "MY FILE.SCR", "MY FILE.LST"},
-                                           NameCase{padded("  LEAD"), "  LEAD.SCR", "  LEAD.LST"},
-                                           NameCase{padded("GET.TXT"), padded("GET.TXT"), padded("GET.TXT")},
-                                           NameCase{padded("..\\SCRIPTS\\GET"), padded("..\\SCRIPTS\\GET"),
-                                                    padded("..\\SCRIPTS\\GET")},
-                                           NameCase{padded(NAME_35), NAME_35 + ".SCR", NAME_35 + ".LST"},
-                                           NameCase{padded(NAME_36), padded(NAME_36), padded(NAME_36)},
-                                           NameCase{std::string(39, 'N'), std::string(39, 'N'),
-                                                    std::string(39, 'N')}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CompleteName,
+    ::testing::Values(
+        NameCase{"blanks", padded(""), "LISTMULE.SCR", "LISTMULE.LST"},
+        NameCase{"empty", "", "LISTMULE.SCR", "LISTMULE.LST"},
+        NameCase{"padded", padded("MYFILE"), "MYFILE.SCR", "MYFILE.LST"},
+        NameCase{"unpadded", "MYFILE", "MYFILE.SCR", "MYFILE.LST"},
+        NameCase{"inner_blank", padded("MY FILE"), "MY FILE.SCR", "MY FILE.LST"},
+        NameCase{"leading_blanks", padded("  LEAD"), "  LEAD.SCR", "  LEAD.LST"},
+        NameCase{"with_extension", padded("GET.TXT"), padded("GET.TXT"), padded("GET.TXT")},
+        NameCase{"relative_path", padded("..\\SCRIPTS\\GET"), padded("..\\SCRIPTS\\GET"),
+                 padded("..\\SCRIPTS\\GET")},
+        NameCase{"room_for_the_extension", padded(NAME_35), NAME_35 + ".SCR", NAME_35 + ".LST"},
+        NameCase{"no_room_for_the_extension", padded(NAME_36), padded(NAME_36), padded(NAME_36)},
+        NameCase{"full_length", std::string(39, 'N'), std::string(39, 'N'), std::string(39, 'N')}),
+    [](const ::testing::TestParamInfo<NameCase>& param_info) { return std::string(param_info.param.what); });
 
 TEST(CompleteSettings, ProtocolBlankOrEmptyBecomesYmodemBatch) {
     for (const char* protocol : {"", " ", "Z", "y"}) {

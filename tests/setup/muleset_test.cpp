@@ -13,6 +13,7 @@
 #include "screen/screen.h"
 #include "settings_file_image.h"
 #include "setup/setup.h"
+#include "tests/support/fresh_library.h"
 #include "tests/support/scratch_files.h"
 #include "tests/support/test_name.h"
 
@@ -49,18 +50,14 @@ struct ScreenAtKey {
 class MulesetRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        platform_select(memory_device);
-        memory_screen_reset();
-        reset_window_library();
-        reset_keyboard_settings();
+        start_fresh_library();
         screens().clear();
         key_filter = look_at_screen;
     }
     void TearDown() override {
         pick_accept_ends_form = 0;
         memory_clear_input();
-        reset_window_library();
-        reset_keyboard_settings();
+        give_back_library();
     }
 
     // Runs the program with the keys; then the input runs out, which reads

@@ -1,0 +1,9 @@
+// The backward and forward searches of the list (F3 and F4); what the
+// search's files and tests share is in search_internal.h.
+#pragma once
+
+// F3 and F4: ask for the search text, then move the highlight to the next
+// line before or after the current one that holds it, ignoring the case of
+// a to z; without one, to the first or last line of the list.
+void search_backward();
+void search_forward();

@@ -1,0 +1,84 @@
+// How the terminal device shows attributes: as colours in the PC's order, or
+// as the monochrome adapter showed them.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+
+#include "screen/terminal/terminal_colours.h"
+
+namespace {
+
+TEST(TerminalColours, PcOrderSwapsRedAndBlue) {
+    int expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+    for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(terminal_colour(pc), expected[pc]) << pc;
+}
+
+struct StyleCase {
+    uint8_t attr;
+    TerminalPalette palette;
+    int fg, bg;
+    bool bold, underline, reverse, hidden;
+};
+
+class AttributeStyles : public ::testing::TestWithParam<StyleCase> {};
+
+TEST_P(AttributeStyles, LookAsTheAdapterShowedThem) {
+    const StyleCase& c = GetParam();
+    CellStyle s = style_for_attribute(c.attr, c.palette);
+    SCOPED_TRACE(::testing::Message() << std::hex << int(c.attr) << " palette " << int(c.palette));
+    EXPECT_EQ(s.fg, c.fg);
+    EXPECT_EQ(s.bg, c.bg);
+    EXPECT_EQ(s.bold, c.bold);
+    EXPECT_EQ(s.underline, c.underline);
+    EXPECT_EQ(s.reverse, c.reverse);
+    EXPECT_EQ(s.hidden, c.hidden);
+}
+
+constexpr auto M = TerminalPalette::Mono;
+constexpr auto E = TerminalPalette::Eight;
+constexpr auto S = TerminalPalette::Sixteen;
+
+INSTANTIATE_TEST_SUITE_P(Cases, AttributeStyles,
+                         ::testing::Values(
+                             // Bright white on red (the status line), blue on light grey.
+                             StyleCase{0x4F, S, 15, 1, false, false, false, false},
+                             StyleCase{0x71, S, 4, 7, false, false, false, false},
+                             StyleCase{0x1E, S, 11, 4, false, false, false, false},
+                             StyleCase{0xCF, S, 15, 9, false, false, false, false},  // bright background
+                             StyleCase{0x4F, E, 7, 1, true, false, false, false},
+                             StyleCase{0xCE, E, 3, 1, true, false, false, false},
+                             StyleCase{0x07, M, -1, -1, false, false, false, false},
+                             StyleCase{0x0F, M, -1, -1, true, false, false, false},
+                             StyleCase{0x01, M, -1, -1, false, true, false, false},
+                             StyleCase{0x09, M, -1, -1, true, true, false, false},
+                             StyleCase{0x70, M, -1, -1, false, false, true, false},
+                             StyleCase{0x00, M, -1, -1, false, false, false, true}),
+                         [](const ::testing::TestParamInfo<StyleCase>& param_info) {
+                             const char* palette = param_info.param.palette == M   ? "mono"
+                                                   : param_info.param.palette == E ? "eight"
+                                                                                   : "sixteen";
+                             char name[32];
+                             std::snprintf(name, sizeof name, "%s_%02X", palette, param_info.param.attr);
+                             return std::string(name);
+                         });
+
+// Sixteen colours tell every attribute apart; eight tell the bright
+// foregrounds by bold, and lose only the bright backgrounds.
+TEST(TerminalColours, EveryAttributeLooksItsOwnWay) {
+    for (auto [palette, looks] : {std::pair{S, 256}, std::pair{E, 128}}) {
+        std::set<std::tuple<int, int, bool>> seen;
+        for (int attr = 0; attr < 256; ++attr) {
+            CellStyle style = style_for_attribute(static_cast<uint8_t>(attr), palette);
+            EXPECT_TRUE(style.fg >= 0 && style.fg < (palette == S ? 16 : 8)) << attr;
+            EXPECT_TRUE(style.bg >= 0 && style.bg < (palette == S ? 16 : 8)) << attr;
+            seen.insert({style.fg, style.bg, style.bold});
+        }
+        EXPECT_EQ(static_cast<int>(seen.size()), looks);
+    }
+}
+
+}  // namespace
