@@ -2,8 +2,11 @@
 // put the status line back, and leave without writing.
 #include "selector/browse/run_state.h"
 
+#include <cstdio>
+
 #include "forms/forms.h"
 #include "screen/screen.h"
+#include "selector/list/list_loader.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -16,8 +19,20 @@ SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
 
+// A list that a Ctrl-Z cut short says so in place of the banner for as long
+// as it is browsed: no list is cut without a word.
 void show_status_line() {
-    print_at_attr(STATUS_ROW, 0, " LISTMULE  Version 4.0  (press <F1> for help ", STATUS_ATTR);
+    static const char BANNER[] = " LISTMULE  Version 4.0  (press <F1> for help ";
+    const long cut_at = file_list_cut_at_line();
+    if (cut_at == 0) {
+        print_at_attr(STATUS_ROW, 0, BANNER, STATUS_ATTR);
+        return;
+    }
+    char notice[80], shown[80];
+    std::snprintf(notice, sizeof notice, " Text after Ctrl-Z at line %ld not read", cut_at);
+    std::snprintf(shown, sizeof shown, "%-*s", static_cast<int>(sizeof BANNER - 1),
+                  notice);  // over all of it
+    print_at_attr(STATUS_ROW, 0, shown, STATUS_ATTR);
 }
 
 int leave_without_writing() {

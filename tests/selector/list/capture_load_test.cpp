@@ -9,6 +9,7 @@
 #include "make_capture.h"
 #include "selector/list/line_list.h"
 #include "selector/list/list_loader.h"
+#include "selector/list/terminal_model.h"
 #include "selector/script/script_writer.h"
 #include "selector/settings/settings.h"
 
@@ -85,6 +86,88 @@ TEST(CapturedList, Utf8LoadsAsThePcCharacters) {
         EXPECT_EQ(load(drawn), lines_of(drawn)) << "PC characters load as they are";
         EXPECT_EQ(load(as_utf8(with_ansi_colours(drawn))), without_trailing_blanks(lines_of(drawn)));
     }
+}
+
+// The nodes of the loaded list, each with its rest flag.
+std::vector<LoadedNode> load_nodes(const std::string& bytes) {
+    load_file_list(stream_of(bytes));
+    std::vector<LoadedNode> nodes = loaded_nodes();
+    discard_line_list();
+    return nodes;
+}
+
+std::vector<std::string> texts_of(const std::vector<LoadedNode>& nodes) {
+    std::vector<std::string> texts;
+    for (const LoadedNode& node : nodes) texts.push_back(node.text);
+    return texts;
+}
+
+// Art and status lines drawn across rows, and telnet negotiation: every
+// file line loads as a file line of its own, with the art and the last
+// status as the caller saw them.
+TEST(CapturedList, BoardHabitsAcrossRowsLoadAsThePlainList) {
+    for (const char* name : real_lists) {
+        SCOPED_TRACE(name);
+        const std::string plain = real_list(name);
+        const std::vector<std::string> lines = without_trailing_blanks(lines_of(plain));
+
+        // The modem's line first, so that no art row is cut to the first node's 79.
+        std::vector<std::string> expected(ART_ROWS + 1, art_row());
+        expected[0] = "CONNECT 2400";
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(load("CONNECT 2400\r\n" + with_sauce_art(plain)), expected) << "SAUCE art";
+
+        // An empty line right after the art makes no row: its line end
+        // comes after the 80th column.
+        expected.clear();
+        const std::vector<std::string> all = lines_of(plain);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool after_rule = i > 0 && !all[i - 1].empty() && all[i - 1][0] == '=';
+            if (after_rule) expected.push_back(art_row());
+            if (!after_rule || !all[i].empty()) expected.push_back(all[i]);
+        }
+        expected = without_trailing_blanks(expected);
+        const std::vector<LoadedNode> nodes = load_nodes(with_full_width_rows(plain));
+        EXPECT_EQ(texts_of(nodes), expected) << "full-width rows";
+        for (const LoadedNode& node : nodes)
+            EXPECT_EQ(node.rest, false) << node << ": a file line after art is one of its own";
+
+        const int every = 7;
+        expected = lines_of(plain);
+        for (std::string& line : expected) line.erase(line.find_last_not_of(' ') + 1);
+        if (expected.size() < TERMINAL_ROWS - 1) expected.resize(TERMINAL_ROWS - 1);
+        expected.push_back(status_row(static_cast<int>((lines_of(plain).size() + every - 1) / every)));
+        EXPECT_EQ(load(with_status_lines(plain, every)), expected) << "status lines";
+
+        const std::string drawn = with_box_art(plain);
+        EXPECT_EQ(load(with_telnet_negotiation(as_utf8(drawn), 5)), without_trailing_blanks(lines_of(drawn)))
+            << "telnet negotiation, UTF-8";
+        EXPECT_EQ(load(with_telnet_negotiation(drawn + "\xff", 5)),
+                  without_trailing_blanks(lines_of(drawn + "\xff")))
+            << "telnet negotiation, PC characters";
+    }
+}
+
+// A list cut by a Ctrl-Z that is no capture's says where (the status line
+// shows it); a capture reads on past its Ctrl-Z.
+TEST(CapturedList, CtrlZEndsOnlyAPlainList) {
+    load_file_list(
+        stream_of("A\r\nB\x1a"
+                  "C\r\nD"));
+    EXPECT_EQ(loaded_lines(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(file_list_cut_at_line(), 2);
+    discard_line_list();
+    load_file_list(stream_of("A\r\nB\r\n\x1a\x1a\r\n"));
+    EXPECT_EQ(file_list_cut_at_line(), 0) << "nothing but blanks after it";
+    discard_line_list();
+    EXPECT_EQ(load("\x1b[1mA\r\nB\x1a"
+                   "C\r\n\x1aSAUCE00\x0a" +
+                   std::string(120, '\x01') + "D\r\nE"),
+              (std::vector<std::string>{"A", "BC", "", "E"}))
+        << "the record is dropped up to the line end after it";
+    EXPECT_EQ(load("\x1b[1mA\x1a"
+                   "COMNTthe comment\r\nB\x1aSAU"),
+              (std::vector<std::string>{"A", "BSAU"}));
 }
 
 // Lines of ASCII file lines up to and past the first 64 KiB.
