@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
 
 #include "screen/charset/cp437.h"
 
@@ -20,32 +19,6 @@ std::size_t sequence_length(unsigned char lead) {
     if (lead >= 0xF0 && lead <= 0xF4) return 4;
     return 0;
 }
-
-struct Range {
-    char32_t first, last;
-};
-
-bool in_ranges(char32_t character, const Range* begin, const Range* end) {
-    const Range* range =
-        std::upper_bound(begin, end, character, [](char32_t c, const Range& r) { return c < r.first; });
-    return range != begin && character <= range[-1].last;
-}
-
-// The combining marks of the common scripts and the zero-width characters.
-const Range zero_width[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF},   {0x05C1, 0x05C2},
-    {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F},   {0x0670, 0x0670},
-    {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED},   {0x0E31, 0x0E31},
-    {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},   {0x200B, 0x200F},
-    {0x202A, 0x202E}, {0x2060, 0x2064}, {0x20D0, 0x20FF}, {0x302A, 0x302D},   {0x3099, 0x309A},
-    {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
-};
-
-const Range double_width[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
-};
 
 }  // namespace
 
@@ -91,12 +64,6 @@ bool looks_like_utf8(std::string_view start) {
         i += length;
     }
     return sensible;
-}
-
-int terminal_columns_of(char32_t character) {
-    if (in_ranges(character, std::begin(zero_width), std::end(zero_width))) return 0;
-    if (in_ranges(character, std::begin(double_width), std::end(double_width))) return 2;
-    return 1;
 }
 
 int pc_cells_of(char32_t character, char cells[2]) {

@@ -25,7 +25,9 @@ std::size_t decode_utf8(std::string_view bytes, char32_t& character);
 bool looks_like_utf8(std::string_view start);
 
 // The columns a terminal gives the character: 0 for a combining or
-// zero-width one, 2 for a wide East Asian one or an emoji, else 1.
+// zero-width one, 2 for a wide East Asian one or an emoji, else 1; as the
+// C.UTF-8 locale's wcwidth gives them, whatever the locale the program runs
+// in (character_widths.cpp).
 int terminal_columns_of(char32_t character);
 
 // The cells the character takes in a list row: its PC code, '?' in each of
