@@ -234,7 +234,8 @@ void TerminalModel::control(unsigned char byte) {
         if (cursor_.column > 0) --cursor_.column;
         cursor_.pending_wrap = false;
         break;
-    case '\t':
+    case '\t':  // at the last column it changes nothing, a wrap to come included
+        if (cursor_.column == LAST_COLUMN) break;
         cursor_.column = std::min((cursor_.column / TAB_WIDTH + 1) * TAB_WIDTH, LAST_COLUMN);
         cursor_.pending_wrap = false;
         break;
@@ -608,7 +609,6 @@ void TerminalModel::erase_line() {
 void TerminalModel::insert_lines() {
     if (parameters_.private_marker || !in_region()) return;
     scroll_down(cursor_.row, bottom_, parameters_.at_least(0, 1));
-    cursor_.column = 0;
     cursor_.pending_wrap = false;
 }
 
@@ -617,8 +617,6 @@ void TerminalModel::delete_lines() {
     const int count = std::min(parameters_.at_least(0, 1), bottom_ - cursor_.row + 1);
     std::rotate(order_ + cursor_.row, order_ + cursor_.row + count, order_ + bottom_ + 1);
     for (int row = bottom_ - count + 1; row <= bottom_; ++row) blank_row(row);
-    cursor_.row = cursor_.row;
-    cursor_.column = 0;
     cursor_.pending_wrap = false;
 }
 
@@ -668,12 +666,17 @@ void TerminalModel::save_cursor() {
     saved_ = cursor_;
 }
 
+// The position comes back; a wrap that was to come does not.
 void TerminalModel::restore_cursor() {
     if (parameters_.private_marker) return;
     cursor_ = saved_;
+    cursor_.pending_wrap = false;
 }
 
-void TerminalModel::index() { line_feed(); }
+void TerminalModel::index() {
+    cursor_.pending_wrap = false;
+    line_feed();
+}
 
 void TerminalModel::next_line_escape() {
     cursor_.column = 0;
@@ -681,10 +684,8 @@ void TerminalModel::next_line_escape() {
     line_feed();
 }
 
-void TerminalModel::reverse_index() {
-    cursor_.pending_wrap = false;
-    reverse_line_feed();
-}
+// A wrap to come stays, as on a VT100: the next character wraps.
+void TerminalModel::reverse_index() { reverse_line_feed(); }
 
 void TerminalModel::reset() {
     page_break();

@@ -23,7 +23,8 @@ protected:
     ~TerminalRows() = default;
 };
 
-// The choices a terminal leaves open, as this model makes them:
+// The choices a terminal leaves open, as this model makes them (where they
+// are libvterm's too, tests compare the two):
 // - LF, VT and FF start a new line at column 0 (lists end their lines with
 //   LF alone too); FF and ESC [ 2 J are page breaks: the screen goes into the
 //   history, is cleared and the cursor goes home, as ANSI.SYS does.
@@ -34,6 +35,8 @@ protected:
 // - Rows that scroll off the top of a scroll region go into the history,
 //   wherever the region starts; rows pushed off its bottom (reverse scrolls,
 //   insert line) and deleted lines are gone, as on the screen.
+// - The cursor is saved with ESC 7 and with ANSI.SYS's CSI s, and restored
+//   with ESC 8 and CSI u, without a wrap that was to come.
 // - Tab stops are every 8 columns; colours, modes other than automatic
 //   margins, character sets, strings (OSC, DCS, APC, PM, SOS, ended by BEL,
 //   ST or a line end) and unknown sequences show nothing. CAN and SUB end a

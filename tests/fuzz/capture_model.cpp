@@ -120,7 +120,7 @@ struct Terminal {
     std::vector<std::string> screen = std::vector<std::string>(ROWS, std::string(COLUMNS, ' '));
     std::vector<bool> wrapped = std::vector<bool>(ROWS, false);
     int row = 0, column = 0, saved_row = 0, saved_column = 0, top = 0, bottom = ROWS - 1;
-    bool pending = false, saved_pending = false, auto_wrap = true;
+    bool pending = false, auto_wrap = true;
     char last = 0;
 
     void to_history(int r) { history.push_back({trimmed(screen[r]), wrapped[r]}); }
@@ -276,7 +276,7 @@ void control_sequence(Terminal& t, char final, const Parameters& p) {
         break;
     }
     case 'L':
-        if (in_region) t.scroll_down(t.row, t.bottom, n), t.column = 0, stop_wrap();
+        if (in_region) t.scroll_down(t.row, t.bottom, n), stop_wrap();
         break;
     case 'M':
         if (in_region) {
@@ -286,7 +286,6 @@ void control_sequence(Terminal& t, char final, const Parameters& p) {
                 t.wrapped.erase(t.wrapped.begin() + t.row);
                 t.wrapped.insert(t.wrapped.begin() + t.bottom, false);
             }
-            t.column = 0;
             stop_wrap();
         }
         break;
@@ -300,21 +299,20 @@ void control_sequence(Terminal& t, char final, const Parameters& p) {
         break;
     }
     case 's':
-        if (p.values.empty()) t.saved_row = t.row, t.saved_column = t.column, t.saved_pending = t.pending;
+        if (p.values.empty()) t.saved_row = t.row, t.saved_column = t.column;
         break;
-    case 'u': t.row = t.saved_row, t.column = t.saved_column, t.pending = t.saved_pending; break;
+    case 'u': t.row = t.saved_row, t.column = t.saved_column, t.pending = false; break;
     default: break;
     }
 }
 
 void escape_sequence(Terminal& t, char final) {
     switch (final) {
-    case '7': t.saved_row = t.row, t.saved_column = t.column, t.saved_pending = t.pending; break;
-    case '8': t.row = t.saved_row, t.column = t.saved_column, t.pending = t.saved_pending; break;
-    case 'D': t.line_feed(); break;
+    case '7': t.saved_row = t.row, t.saved_column = t.column; break;
+    case '8': t.row = t.saved_row, t.column = t.saved_column, t.pending = false; break;
+    case 'D': t.pending = false, t.line_feed(); break;
     case 'E': t.column = 0, t.pending = false, t.line_feed(); break;
     case 'M':
-        t.pending = false;
         if (t.row == t.top)
             t.scroll_down(t.top, t.bottom, 1);
         else if (t.row > 0)
@@ -323,7 +321,7 @@ void escape_sequence(Terminal& t, char final) {
     case 'c':
         t.page();
         t.top = 0, t.bottom = ROWS - 1, t.auto_wrap = true;
-        t.saved_row = t.saved_column = 0, t.saved_pending = false;
+        t.saved_row = t.saved_column = 0;
         break;
     default: break;
     }
@@ -334,7 +332,8 @@ enum class Mode { text, escape, escape_intermediate, csi, string, string_escape 
 // A control byte; it acts inside sequences too. Returns the mode after it.
 Mode control(Terminal& t, uint8_t byte, Mode mode) {
     if (byte == '\b') t.column = std::max(t.column - 1, 0), t.pending = false;
-    if (byte == '\t') t.column = std::min((t.column / 8 + 1) * 8, COLUMNS - 1), t.pending = false;
+    if (byte == '\t' && t.column < COLUMNS - 1)
+        t.column = std::min((t.column / 8 + 1) * 8, COLUMNS - 1), t.pending = false;
     if (byte == '\n' || byte == '\v') t.column = 0, t.pending = false, t.line_feed();
     if (byte == '\f') t.page();
     if (byte == '\r') t.column = 0, t.pending = false;
