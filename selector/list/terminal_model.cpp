@@ -42,6 +42,23 @@ bool second_byte_fits(unsigned char lead, unsigned char byte) {
     return byte >= low && byte <= high;
 }
 
+// The runs of text between a capture's sequences are short: copied in moves
+// of a fixed size, overlapping at the end, they cost no library call. No
+// byte outside [0, count) is read or written.
+void copy_cells(char* to, const char* from, std::size_t count) {
+    if (count >= 8) {
+        for (std::size_t at = 0; at + 8 < count; at += 8) std::memcpy(to + at, from + at, 8);
+        std::memcpy(to + count - 8, from + count - 8, 8);
+    } else if (count >= 4) {
+        std::memcpy(to, from, 4);
+        std::memcpy(to + count - 4, from + count - 4, 4);
+    } else if (count > 0) {
+        to[0] = from[0];
+        to[count / 2] = from[count / 2];
+        to[count - 1] = from[count - 1];
+    }
+}
+
 std::size_t trimmed(const char* cells, std::size_t length) {
     while (length > 0 && cells[length - 1] == ' ') --length;
     return length;
@@ -95,6 +112,14 @@ const TerminalModel::Sequence TerminalModel::escape_sequences[] = {
     {'\0', nullptr},
 };
 
+// The control sequences by final byte, for the parser's one look-up.
+TerminalModel::ActionsByFinal::ActionsByFinal() {
+    for (const Sequence* sequence = control_sequences; sequence->final != '\0'; ++sequence)
+        actions[sequence->final - 0x40] = sequence->action;
+}
+
+const TerminalModel::ActionsByFinal TerminalModel::control_sequence_actions;
+
 int TerminalModel::Parameters::at_least(int index, int fallback) const {
     return index < count && index < MOST && values[index] != 0 ? values[index] : fallback;
 }
@@ -116,9 +141,53 @@ void TerminalModel::play(std::string_view bytes) {
             if (look > i) put_run(bytes.data() + i, look - i);
             i = look;
             if (i == bytes.size()) break;
+            std::size_t after = play_whole_sequence(bytes, i);
+            if (after > 0) {
+                do i = after;
+                while (i < bytes.size() && (after = play_whole_sequence(bytes, i)) > 0);
+                continue;
+            }
         }
         play_byte(static_cast<unsigned char>(bytes[i++]));
     }
+}
+
+// Most sequences of a capture are ESC [, digits and ';' and a final byte,
+// all in the bytes at hand: read at once, they cost a few steps. Returns
+// where the bytes go on, 0 for anything else, which the parser reads a byte
+// at a time.
+std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size_t at) {
+    if (bytes[at] != '\x1b' || at + 2 >= bytes.size() || bytes[at + 1] != '[') return 0;
+    Parameters& p = parameters_;
+    p.clear();
+    std::size_t i = at + 2;
+    for (; i < bytes.size(); ++i) {
+        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
+        if (byte >= '0' && byte <= '9') {
+            if (p.count == 0) {
+                p.count = 1;
+                p.values[0] = 0;
+            }
+            if (p.count <= Parameters::MOST) {
+                uint16_t& value = p.values[p.count - 1];
+                value =
+                    static_cast<uint16_t>(std::min<unsigned>(value * 10u + (byte - '0'), LARGEST_PARAMETER));
+            }
+        } else if (byte == ';') {
+            if (p.count == 0) {
+                p.count = 1;
+                p.values[0] = 0;
+            }
+            if (p.count < Parameters::MOST) p.values[p.count] = 0;
+            if (p.count <= Parameters::MOST) ++p.count;
+        } else {
+            break;
+        }
+    }
+    if (i == bytes.size() || bytes[i] < 0x40 || bytes[i] > 0x7E) return 0;
+    const Action action = control_sequence_actions.actions[bytes[i] - 0x40];
+    if (action != nullptr) (this->*action)();
+    return i + 1;
 }
 
 void TerminalModel::finish() {
@@ -143,7 +212,7 @@ void TerminalModel::play_byte(unsigned char byte) {
             state_ = State::escape_intermediate;
         } else if (byte <= 0x7E) {
             state_ = State::ground;
-            dispatch(escape_sequences, static_cast<char>(byte));
+            escape_sequence(static_cast<char>(byte));
         } else if (byte >= 0x80) {
             state_ = State::ground;
             ground_byte(byte);
@@ -171,7 +240,8 @@ void TerminalModel::play_byte(unsigned char byte) {
                 collect_parameter(byte);
         } else if (byte <= 0x7E) {
             state_ = State::ground;
-            if (!parameters_.intermediate) dispatch(control_sequences, static_cast<char>(byte));
+            const Action action = control_sequence_actions.actions[byte - 0x40];
+            if (!parameters_.intermediate && action != nullptr) (this->*action)();
         } else if (byte >= 0x80) {
             state_ = State::ground;
             ground_byte(byte);
@@ -258,7 +328,7 @@ void TerminalModel::control(unsigned char byte) {
 }
 
 void TerminalModel::start_escape() {
-    parameters_ = {};
+    parameters_.clear();
     state_ = State::escape;
 }
 
@@ -285,8 +355,8 @@ void TerminalModel::collect_parameter(unsigned char byte) {
     value = static_cast<uint16_t>(std::min<unsigned>(value * 10u + (byte - '0'), LARGEST_PARAMETER));
 }
 
-void TerminalModel::dispatch(const Sequence* table, char final) {
-    for (; table->final != '\0'; ++table) {
+void TerminalModel::escape_sequence(char final) {
+    for (const Sequence* table = escape_sequences; table->final != '\0'; ++table) {
         if (table->final != final) continue;
         if (table->action != nullptr) (this->*table->action)();
         return;
@@ -366,7 +436,7 @@ void TerminalModel::put_run(const char* cells, std::size_t count) {
             return;
         }
         const std::size_t part = std::min(count, room);
-        std::memcpy(row + cursor_.column, cells, part);
+        copy_cells(row + cursor_.column, cells, part);
         cursor_.column += static_cast<int>(part);
         length = static_cast<uint8_t>(std::max<int>(length, cursor_.column));
         if (cursor_.column == TERMINAL_COLUMNS) {
@@ -407,11 +477,19 @@ void TerminalModel::reverse_line_feed() {
         --cursor_.row;
 }
 
+// Row top+count becomes row top, and rows top..top+count-1 go to the bottom.
+void TerminalModel::turn_rows_up(int top, int bottom, int count) {
+    uint8_t turned[TERMINAL_ROWS];
+    std::memcpy(turned, order_ + top, static_cast<std::size_t>(count));
+    std::memmove(order_ + top, order_ + top + count, static_cast<std::size_t>(bottom + 1 - top - count));
+    std::memcpy(order_ + bottom + 1 - count, turned, static_cast<std::size_t>(count));
+}
+
 // Rows top..top+count-1 go to the history; blank rows come in at the bottom.
 void TerminalModel::scroll_up(int top, int bottom, int count) {
     count = std::min(count, bottom - top + 1);
     for (int row = top; row < top + count; ++row) emit(row);
-    std::rotate(order_ + top, order_ + top + count, order_ + bottom + 1);
+    turn_rows_up(top, bottom, count);
     for (int row = bottom - count + 1; row <= bottom; ++row) blank_row(row);
 }
 
@@ -615,7 +693,7 @@ void TerminalModel::insert_lines() {
 void TerminalModel::delete_lines() {
     if (parameters_.private_marker || !in_region()) return;
     const int count = std::min(parameters_.at_least(0, 1), bottom_ - cursor_.row + 1);
-    std::rotate(order_ + cursor_.row, order_ + cursor_.row + count, order_ + bottom_ + 1);
+    turn_rows_up(cursor_.row, bottom_, count);
     for (int row = bottom_ - count + 1; row <= bottom_; ++row) blank_row(row);
     cursor_.pending_wrap = false;
 }

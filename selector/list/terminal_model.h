@@ -81,6 +81,11 @@ private:
         // The value at `index`, `fallback` when missing or 0.
         int at_least(int index, int fallback) const;
         int or_zero(int index) const { return index < count ? values[index] : 0; }
+        // No parameters; a value is set as its parameter starts.
+        void clear() {
+            count = 0;
+            private_marker = intermediate = false;
+        }
     };
     struct Cursor {
         int row, column;
@@ -93,13 +98,19 @@ private:
     };
     static const Sequence control_sequences[];
     static const Sequence escape_sequences[];
+    struct ActionsByFinal {
+        Action actions[0x40] = {};
+        ActionsByFinal();
+    };
+    static const ActionsByFinal control_sequence_actions;
 
     std::size_t play_text(std::string_view bytes, std::size_t at);
+    std::size_t play_whole_sequence(std::string_view bytes, std::size_t at);
     void play_byte(unsigned char byte);
     void ground_byte(unsigned char byte);
     void control(unsigned char byte);
     void collect_parameter(unsigned char byte);
-    void dispatch(const Sequence* table, char final);
+    void escape_sequence(char final);
     void utf8_byte(unsigned char byte);
     void end_utf8_as_bytes();
     void at_byte(unsigned char byte);
@@ -115,6 +126,7 @@ private:
     void wrap();
     void line_feed();
     void reverse_line_feed();
+    void turn_rows_up(int top, int bottom, int count);
     void scroll_up(int top, int bottom, int count);
     void scroll_down(int top, int bottom, int count);
     void blank_row(int row);

@@ -54,7 +54,8 @@ std::vector<std::string> vterm_rows(const std::string& bytes, bool utf8) {
     std::vector<std::string> final_screen;
     for (int row = 0; row < TERMINAL_ROWS; ++row) {
         std::vector<VTermScreenCell> cells(TERMINAL_COLUMNS);
-        for (int col = 0; col < TERMINAL_COLUMNS; ++col) vterm_screen_get_cell(screen, {row, col}, &cells[col]);
+        for (int col = 0; col < TERMINAL_COLUMNS; ++col)
+            vterm_screen_get_cell(screen, {row, col}, &cells[col]);
         final_screen.push_back(row_text(cells));
     }
     while (!final_screen.empty() && final_screen.back().empty()) final_screen.pop_back();
@@ -65,7 +66,9 @@ std::vector<std::string> vterm_rows(const std::string& bytes, bool utf8) {
 
 using Random = std::mt19937;
 
-int number(Random& random, int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+int number(Random& random, int low, int high) {
+    return std::uniform_int_distribution<int>(low, high)(random);
+}
 
 std::string text(Random& random, int most) {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789.-|  ";
@@ -85,39 +88,62 @@ struct Feature {
 
 const Feature features[] = {
     {"colours", false,
-     [](Random& r) { return "\x1b[" + std::to_string(number(r, 0, 1)) + ";3" + std::to_string(number(r, 0, 7)) + "m" + text(r, 30) + (number(r, 0, 2) == 0 ? "\r\n" : ""); }},
+     [](Random& r) {
+         return "\x1b[" + std::to_string(number(r, 0, 1)) + ";3" + std::to_string(number(r, 0, 7)) + "m" +
+                text(r, 30) + (number(r, 0, 2) == 0 ? "\r\n" : "");
+     }},
     {"automatic_margins", false,
      [](Random& r) {
          const int kind = number(r, 0, 3);
-         const std::string row = kind == 0 ? std::string(80, 'x') : kind == 1 ? std::string(160, 'y') : text(r, 200);
+         const std::string row = kind == 0   ? std::string(80, 'x')
+                                 : kind == 1 ? std::string(160, 'y')
+                                             : text(r, 200);
          return row + (number(r, 0, 1) == 0 ? "\r\n" : "");
      }},
     {"carriage_return_and_backspace", false,
-     [](Random& r) { return text(r, 40) + "\r" + text(r, 20) + std::string(number(r, 0, 5), '\b') + text(r, 5) + (number(r, 0, 1) ? "\r\n" : ""); }},
+     [](Random& r) {
+         return text(r, 40) + "\r" + text(r, 20) + std::string(number(r, 0, 5), '\b') + text(r, 5) +
+                (number(r, 0, 1) ? "\r\n" : "");
+     }},
     {"cursor_columns", false,
      [](Random& r) {
          static const char finals[] = "CDG";
-         return text(r, 20) + csi(number(r, 0, 100), finals[number(r, 0, 2)]) + text(r, 10) + (number(r, 0, 2) ? "" : "\r\n");
+         return text(r, 20) + csi(number(r, 0, 100), finals[number(r, 0, 2)]) + text(r, 10) +
+                (number(r, 0, 2) ? "" : "\r\n");
      }},
-    {"tabs", false, [](Random& r) { return text(r, 12) + std::string(number(r, 1, 3), '\t') + text(r, 12) + (number(r, 0, 1) ? "\r\n" : ""); }},
+    {"tabs", false,
+     [](Random& r) {
+         return text(r, 12) + std::string(number(r, 1, 3), '\t') + text(r, 12) +
+                (number(r, 0, 1) ? "\r\n" : "");
+     }},
     {"rows", false,
      [](Random& r) {
          static const char finals[] = "ABEFde";
          const int kind = number(r, 0, 6);
          const std::string move = kind < 6 ? csi(number(r, 0, 30), finals[kind])
-                                           : "\x1b[" + std::to_string(number(r, 1, 25)) + ";" + std::to_string(number(r, 1, 80)) + "H";
+                                           : "\x1b[" + std::to_string(number(r, 1, 25)) + ";" +
+                                                 std::to_string(number(r, 1, 80)) + "H";
          return move + text(r, 30) + (number(r, 0, 1) ? "\r\n" : "");
      }},
     {"index_and_scrolling", false,
      [](Random& r) {
-         static const char* const moves[] = {"\x1b" "D", "\x1b" "M", "\x1b[S", "\x1b[2S", "\x1b[T", "\x1b[3T", "\r\n"};
+         static const char* const moves[] = {
+             "\x1b"
+             "D",
+             "\x1b"
+             "M",
+             "\x1b[S",
+             "\x1b[2S",
+             "\x1b[T",
+             "\x1b[3T",
+             "\r\n"};
          return std::string(moves[number(r, 0, 6)]) + text(r, 20);
      }},
     // libvterm keeps the rows deleted at the top row, the model drops them.
     {"insert_and_delete_lines", false,
      [](Random& r) {
-         return csi(number(r, 2, 25), 'd') + csi(number(r, 0, 4), number(r, 0, 1) ? 'L' : 'M') + text(r, 20) + "\r\n" +
-                text(r, 20);
+         return csi(number(r, 2, 25), 'd') + csi(number(r, 0, 4), number(r, 0, 1) ? 'L' : 'M') + text(r, 20) +
+                "\r\n" + text(r, 20);
      }},
     {"scroll_regions", false,
      [](Random& r) {
@@ -129,22 +155,30 @@ const Feature features[] = {
     // libvterm has not ANSI.SYS's CSI s and CSI u.
     {"saved_cursor", false,
      [](Random& r) {
-         return text(r, 90) + "\x1b" "7\x1b[" + std::to_string(number(r, 1, 25)) + ";" +
-                std::to_string(number(r, 1, 60)) + "H" + text(r, 15) + "\x1b[K\x1b" "8" + text(r, 20) +
-                (number(r, 0, 1) ? "\r\n" : "");
+         return text(r, 90) +
+                "\x1b"
+                "7\x1b[" +
+                std::to_string(number(r, 1, 25)) + ";" + std::to_string(number(r, 1, 60)) + "H" +
+                text(r, 15) +
+                "\x1b[K\x1b"
+                "8" +
+                text(r, 20) + (number(r, 0, 1) ? "\r\n" : "");
      }},
     {"editing", false,
      [](Random& r) {
          static const char finals[] = "@PXK";
          const int kind = number(r, 0, 4);
-         const std::string edit = kind < 4 ? csi(kind == 3 ? number(r, 0, 2) : number(r, 0, 90), finals[kind]) : "";
+         const std::string edit =
+             kind < 4 ? csi(kind == 3 ? number(r, 0, 2) : number(r, 0, 90), finals[kind]) : "";
          const std::string repeat = kind == 4 ? "\r" + text(r, 1) + csi(number(r, 1, 5), 'b') : "";
-         return text(r, 40) + csi(number(r, 1, 30), 'D') + edit + repeat + text(r, 5) + (number(r, 0, 1) ? "\r\n" : "");
+         return text(r, 40) + csi(number(r, 1, 30), 'D') + edit + repeat + text(r, 5) +
+                (number(r, 0, 1) ? "\r\n" : "");
      }},
     // Switched off, the model drops a wrap that was to come; libvterm keeps it.
     {"automatic_margins_off", false,
      [](Random& r) {
-         return std::string(number(r, 0, 1) ? "\r\x1b[?7l" : "\x1b[?7h") + text(r, 120) + (number(r, 0, 1) ? "\r\n" : "");
+         return std::string(number(r, 0, 1) ? "\r\x1b[?7l" : "\x1b[?7h") + text(r, 120) +
+                (number(r, 0, 1) ? "\r\n" : "");
      }},
     {"wide_and_combining", true,
      [](Random& r) {
