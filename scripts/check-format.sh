@@ -3,6 +3,7 @@
 # clang-format makes of it under .clang-format; with --fix, reformats them.
 set -e
 cd "$(dirname "$0")/.."
+sh scripts/install-deps.sh format
 if [ "$1" = "--fix" ]; then
   git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 else

@@ -16,12 +16,8 @@ if [ -n "$missing" ]; then
 fi
 # The guide shows its worked test as the test file is.
 guide_test=tests/guide/quantity_form_test.cpp
-awk -v marker="<!-- $guide_test -->" '
-  $0 == marker { found = 1; next }
-  found == 1 && /^```/ { found = 2; next }
-  found == 2 && /^```/ { exit }
-  found == 2 { print }' docs/porting.md | diff -u "$guide_test" - ||
+sh scripts/doc-block.sh docs/porting.md "$guide_test" | diff -u "$guide_test" - ||
   { echo "docs: docs/porting.md does not show $guide_test as it is" >&2; exit 1; }
-sh scripts/install-deps.sh test ci
+sh scripts/install-deps.sh test docs
 cmake -S . -B build >/dev/null
 cmake --build build --target docs

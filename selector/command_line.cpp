@@ -2,12 +2,14 @@
 // the start time's form is the script's (auto_start.h).
 #include "selector/command_line.h"
 
+#include "selector/settings/program_versions.h"
 #include "selector/settings/script_values.h"
 
 namespace {
 
 const ProgramText listmule_program = {
     "listmule",
+    LISTMULE_OWN_VERSION,
     "Usage: listmule [OPTION]... [LIST]\n"
     "Shows the bulletin-board file list LIST (asked for when not given) to mark\n"
     "files in, then writes a transfer script for the marked files.\n"

@@ -14,13 +14,14 @@
 #include "selector/command_line.h"
 #include "selector/list/list_loader.h"
 #include "selector/list/memory_reserve.h"
+#include "selector/settings/program_versions.h"
 #include "selector/settings/settings_form.h"
 
 namespace {
 
 CommandLine command_line;
 
-constexpr const char* VERSION_TITLE = "LISTMULE  Version 4.0";
+constexpr const char* VERSION_TITLE = "LISTMULE  Version " LISTMULE_OWN_VERSION;
 constexpr const char* OLD_PCBOARD_LABEL = "Are you using a version of PCBoard <14.0 ? ";
 constexpr uint16_t MAIN_WINDOW_FLAGS = WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE;
 constexpr uint16_t BORDER_STYLE_SINGLE = 0x0020;

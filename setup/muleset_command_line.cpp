@@ -6,6 +6,7 @@ namespace {
 
 const ProgramText muleset_program = {
     "muleset",
+    MULESET_OWN_VERSION,
     "Usage: muleset [OPTION]...\n"
     "Edits the settings of listmule in a form and stores them in listmule.cnf in\n"
     "the current directory.\n"

@@ -2,9 +2,10 @@
 // its built-in defaults, completes the answers left empty and stores the
 // settings file that LISTMULE reads at every start.
 #pragma once
+#include "selector/settings/program_versions.h"
 #include "selector/settings/settings.h"
 
-constexpr const char* MULESET_TITLE = "MULESET  Version 1.8";
+constexpr const char* MULESET_TITLE = "MULESET  Version " MULESET_OWN_VERSION;
 constexpr const char* MULESET_OLD_PCBOARD_LABEL = "Are you using a PCBoard version < 14.0 ? ";
 
 // Runs the whole program on the selected platform device and returns its

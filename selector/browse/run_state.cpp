@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "screen/screen.h"
 #include "selector/list/list_loader.h"
+#include "selector/settings/program_versions.h"
 
 int16_t main_window;
 int16_t form_window;
@@ -22,7 +23,7 @@ AutoStartEntry auto_start;
 // A list that a Ctrl-Z cut short says so in place of the banner for as long
 // as it is browsed: no list is cut without a word.
 void show_status_line() {
-    static const char BANNER[] = " LISTMULE  Version 4.0  (press <F1> for help ";
+    static const char BANNER[] = " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ";
     const long cut_at = file_list_cut_at_line();
     if (cut_at == 0) {
         print_at_attr(STATUS_ROW, 0, BANNER, STATUS_ATTR);

@@ -46,7 +46,9 @@ int scan_arguments(int argc, char** argv, const ProgramText& program,
         }
         switch (standard_option(argv[i])) {
         case Standard::help: std::fputs(program.usage, stdout); return 0;
-        case Standard::version: std::printf("%s %s\n", program.name, LISTMULE_VERSION); return 0;
+        case Standard::version:
+            std::printf("%s %s (package %s)\n", program.name, program.version, LISTMULE_VERSION);
+            return 0;
         case Standard::none: break;
         }
         const size_t equals = arg.find('=');

@@ -8,8 +8,9 @@
 constexpr int EXIT_USAGE = 2;
 
 struct ProgramText {
-    const char* name;   // as the user types it, e.g. "listmule"
-    const char* usage;  // the --help text, ending with a line end
+    const char* name;     // as the user types it, e.g. "listmule"
+    const char* version;  // the program's own, as its banner shows it
+    const char* usage;    // the --help text, ending with a line end
 };
 
 // An option of the program's own; each takes a value.
@@ -28,7 +29,8 @@ struct ScannedArguments {
 };
 
 // Reads the arguments after the program name. -h/--help writes the usage to
-// standard output and -V/--version the name and version, as soon as met;
+// standard output and -V/--version the name, the program's version and the
+// package's (e.g. "listmule 4.0 (package 1.0.0)"), as soon as met;
 // an unknown option or a missing value is a usage error. Returns -1 when
 // the program is to run, otherwise its exit status (0, or EXIT_USAGE).
 int scan_arguments(int argc, char** argv, const ProgramText& program,

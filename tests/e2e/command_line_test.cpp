@@ -48,7 +48,7 @@ TEST(ListmuleCommandLine, HelpAndVersion) {
     for (const char* version : {"--version", "-V"}) {
         const ProgramRun r = run(LISTMULE_PATH, {version});
         EXPECT_EQ(r.status, 0) << version;
-        EXPECT_EQ(r.out, std::string("listmule ") + LISTMULE_VERSION + "\n");
+        EXPECT_EQ(r.out, std::string("listmule 4.0 (package ") + LISTMULE_VERSION + ")\n");
         EXPECT_EQ(r.err, "");
     }
 }
@@ -93,7 +93,7 @@ TEST(MulesetCommandLine, HelpVersionAndUsageErrors) {
     EXPECT_EQ(help.err, "");
     const ProgramRun version = run(MULESET_PATH, {"--version"});
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, std::string("muleset ") + LISTMULE_VERSION + "\n");
+    EXPECT_EQ(version.out, std::string("muleset 1.8 (package ") + LISTMULE_VERSION + ")\n");
     expect_usage_error(run(MULESET_PATH, {"--bogus"}), "muleset", "unknown option: --bogus");
 }
 

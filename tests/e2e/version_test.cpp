@@ -1,5 +1,6 @@
-// --version of both programs: the package's release on standard output and
-// status 0, before any banner and without touching the screen.
+// --version of both programs: the program's own version, as the banner shows
+// it, and the package's release on standard output and status 0, before any
+// banner and without touching the screen.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,10 +14,10 @@ struct VersionCase {
     std::string expected;
 };
 
-TEST(Version, EachProgramReportsThePackageReleaseAndStops) {
+TEST(Version, EachProgramReportsItsOwnVersionAndThePackageReleaseAndStops) {
     const VersionCase cases[] = {
-        {LISTMULE_PATH, std::string("listmule ") + LISTMULE_VERSION + "\r\n"},
-        {MULESET_PATH, std::string("muleset ") + LISTMULE_VERSION + "\r\n"},
+        {LISTMULE_PATH, std::string("listmule 4.0 (package ") + LISTMULE_VERSION + ")\r\n"},
+        {MULESET_PATH, std::string("muleset 1.8 (package ") + LISTMULE_VERSION + ")\r\n"},
     };
     for (const VersionCase& c : cases) {
         SCOPED_TRACE(c.program);

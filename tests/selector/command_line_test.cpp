@@ -71,7 +71,7 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
 }
 
 TEST(CommandLine, HelpAndVersionGoToStandardOutputAndEndWithStatusZero) {
-    const std::string version = std::string("listmule ") + LISTMULE_VERSION + "\n";
+    const std::string version = std::string("listmule 4.0 (package ") + LISTMULE_VERSION + ")\n";
     const struct {
         std::vector<std::string> args;
         bool help;
