@@ -17,7 +17,8 @@ constexpr const char* NOTICE = "Please Wait...";
 // Once the list is whole the status line may tell that a Ctrl-Z cut it;
 // the cursor goes back to the highlight.
 void show_whether_cut() {
-    if (file_list_loading() || file_list_cut_at_line() == 0) return;
+    list_cut_at_line = file_list_cut_at_line();
+    if (list_cut_at_line == 0) return;
     show_status_line();
     set_cursor(page_row, 0);
 }

@@ -6,7 +6,6 @@
 
 #include "forms/forms.h"
 #include "screen/screen.h"
-#include "selector/list/list_loader.h"
 #include "selector/settings/program_versions.h"
 
 int16_t main_window;
@@ -19,18 +18,18 @@ int16_t help_window;
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
+long list_cut_at_line = 0;
 
 // A list that a Ctrl-Z cut short says so in place of the banner for as long
 // as it is browsed: no list is cut without a word.
 void show_status_line() {
     static const char BANNER[] = " LISTMULE  Version " LISTMULE_OWN_VERSION "  (press <F1> for help ";
-    const long cut_at = file_list_cut_at_line();
-    if (cut_at == 0) {
+    if (list_cut_at_line == 0) {
         print_at_attr(STATUS_ROW, 0, BANNER, STATUS_ATTR);
         return;
     }
     char notice[80], shown[80];
-    std::snprintf(notice, sizeof notice, " Text after Ctrl-Z at line %ld not read", cut_at);
+    std::snprintf(notice, sizeof notice, " Text after Ctrl-Z at line %ld not read", list_cut_at_line);
     std::snprintf(shown, sizeof shown, "%-*s", static_cast<int>(sizeof BANNER - 1),
                   notice);  // over all of it
     print_at_attr(STATUS_ROW, 0, shown, STATUS_ATTR);
