@@ -158,36 +158,32 @@ void TerminalModel::play(std::string_view bytes) {
 // at a time.
 std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size_t at) {
     if (bytes[at] != '\x1b' || at + 2 >= bytes.size() || bytes[at + 1] != '[') return 0;
+    const auto is_parameter = [](char c) { return (c >= '0' && c <= '9') || c == ';'; };
+    std::size_t end = at + 2;
+    while (end < bytes.size() && is_parameter(bytes[end])) ++end;
+    if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
+    const Action action = control_sequence_actions.actions[bytes[end] - 0x40];
+    if (action == nullptr) return end + 1;  // colours, most of all
     Parameters& p = parameters_;
     p.clear();
-    std::size_t i = at + 2;
-    for (; i < bytes.size(); ++i) {
-        const unsigned char byte = static_cast<unsigned char>(bytes[i]);
-        if (byte >= '0' && byte <= '9') {
-            if (p.count == 0) {
-                p.count = 1;
-                p.values[0] = 0;
-            }
-            if (p.count <= Parameters::MOST) {
-                uint16_t& value = p.values[p.count - 1];
-                value =
-                    static_cast<uint16_t>(std::min<unsigned>(value * 10u + (byte - '0'), LARGEST_PARAMETER));
-            }
-        } else if (byte == ';') {
-            if (p.count == 0) {
-                p.count = 1;
-                p.values[0] = 0;
-            }
-            if (p.count < Parameters::MOST) p.values[p.count] = 0;
-            if (p.count <= Parameters::MOST) ++p.count;
-        } else {
-            break;
+    unsigned value = 0;
+    for (std::size_t i = at + 2; i < end; ++i) {
+        if (bytes[i] != ';') {
+            value =
+                std::min<unsigned>(value * 10u + static_cast<unsigned>(bytes[i] - '0'), LARGEST_PARAMETER);
+            continue;
         }
+        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+        ++p.count;
+        value = 0;
     }
-    if (i == bytes.size() || bytes[i] < 0x40 || bytes[i] > 0x7E) return 0;
-    const Action action = control_sequence_actions.actions[bytes[i] - 0x40];
-    if (action != nullptr) (this->*action)();
-    return i + 1;
+    if (end > at + 2) {
+        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+        ++p.count;
+    }
+    p.count = std::min(p.count, Parameters::MOST + 1);
+    (this->*action)();
+    return end + 1;
 }
 
 void TerminalModel::finish() {
@@ -479,6 +475,12 @@ void TerminalModel::reverse_line_feed() {
 
 // Row top+count becomes row top, and rows top..top+count-1 go to the bottom.
 void TerminalModel::turn_rows_up(int top, int bottom, int count) {
+    if (top == 0 && bottom == LAST_ROW && count == 1) {  // a line feed on the bottom row: of every line
+        const uint8_t first = order_[0];
+        std::memmove(order_, order_ + 1, LAST_ROW);
+        order_[LAST_ROW] = first;
+        return;
+    }
     uint8_t turned[TERMINAL_ROWS];
     std::memcpy(turned, order_ + top, static_cast<std::size_t>(count));
     std::memmove(order_ + top, order_ + top + count, static_cast<std::size_t>(bottom + 1 - top - count));
