@@ -22,7 +22,7 @@ _listmule_complete()
         return
     fi
     if ((i == COMP_CWORD)) && [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W "--dial --at $options" -- "$cur")
+        mapfile -t COMPREPLY < <(compgen -W "--dial --at --verbose $options" -- "$cur")
         return
     fi
     compopt -o filenames 2>/dev/null

@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "screen/charset/printable_text.h"
 #include "screen/console.h"
 #include "screen/draw.h"
 #include "screen/keyboard.h"
@@ -76,7 +77,8 @@ void fatal_error(const char* message) {
     // The message goes to the normal screen of a terminal; the emulated one
     // keeps the windows, as nothing is restored.
     leave_full_screen();
-    console_printf("\nTERMINAL ERROR: %s\n", message);
+    // It may name the terminal type from the environment.
+    console_printf("\nTERMINAL ERROR: %s\n", printable_text(message).c_str());
     std::fflush(stdout);
     std::exit(1);
 }

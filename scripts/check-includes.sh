@@ -20,9 +20,9 @@ screen/memory                 screen
 screen/terminal               screen screen/charset
 screen                        screen/charset screen/terminal/terminal_device.h
 forms                         screen
-selector/settings             forms screen
+selector/settings             forms screen screen/charset
 selector/list                 selector/settings screen/charset
-selector/script               selector/list selector/settings
+selector/script               selector/list selector/settings screen/charset
 selector/browse               selector/list selector/script selector/settings forms screen
 selector                      selector/browse selector/list selector/script selector/settings forms screen
 setup                         selector/settings forms screen

@@ -16,6 +16,8 @@ const ProgramText listmule_program = {
     "\n"
     "  --dial ENTRY     with automatic start, dial this dialing-directory entry\n"
     "  --at HH:MM:SS    with automatic start, wait for this time of day first\n"
+    "  --verbose        list every marked line the script leaves out, not only\n"
+    "                   how many for each reason\n"
     "  -h, --help       show this help and exit\n"
     "  -V, --version    show the version and exit\n"
     "\n"
@@ -26,10 +28,10 @@ const ProgramText listmule_program = {
 
 int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     command_line = CommandLine();
-    enum { DIAL, AT };
+    enum { DIAL, AT, VERBOSE };
     ScannedArguments scanned;
-    const int status =
-        scan_arguments(argc, argv, listmule_program, {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}}, scanned);
+    const int status = scan_arguments(argc, argv, listmule_program,
+                                      {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}, {"verbose", nullptr}}, scanned);
     if (status >= 0) return status;
     // Only the first operand names the list; later ones are ignored, as they always were.
     if (!scanned.operands.empty()) {
@@ -37,6 +39,10 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
         command_line.path = scanned.operands[0];
     }
     for (const ScannedArguments::Option& option : scanned.options) {
+        if (option.which == VERBOSE) {
+            command_line.verbose = true;
+            continue;
+        }
         if (option.which == AT && !is_start_time(option.value))
             return usage_error(listmule_program, "invalid start time: " + option.value +
                                                      " (give HH:MM:SS, 00:00:00 to 23:59:59)");

@@ -11,11 +11,12 @@ struct CommandLine {
     std::string path;
     std::string dial_entry;  // --dial ENTRY; empty writes no DIAL line
     std::string start_time;  // --at HH:MM:SS; empty when not given
+    bool verbose = false;    // --verbose: every skipped marked line is told
 };
 
 // Reads the arguments after the program name: the path (the first operand;
-// any after it are ignored) and `--dial ENTRY`, `--at HH:MM:SS` anywhere,
-// the last of each counting.
+// any after it are ignored) and `--dial ENTRY`, `--at HH:MM:SS` and
+// `--verbose` anywhere, the last of each counting.
 // Returns -1 when the program is to run, otherwise its exit status: 0 after
 // --help or --version, EXIT_USAGE after a message on standard error for an
 // unknown option, a missing value, a malformed start time or

@@ -117,6 +117,7 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     const int status = parse_command_line(argc, argv, command_line);
     if (status >= 0) return status;
     auto_start = auto_start_entry(command_line);
+    every_skipped_line = command_line.verbose;
     show_banner();
     const std::string path = list_path(console_input);
     FILE* list_file = open_file_list(path.c_str());

@@ -1,8 +1,7 @@
 // MULESET: the settings form from the built-in defaults, and the settings
 // file written when the form is left with any key but ESC.
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "forms/forms.h"
 #include "screen/key_codes.h"
@@ -48,10 +47,13 @@ int muleset_run() {
     }
     complete_settings(settings);
     // Either way the old file is still there unchanged.
-    int written = write_settings(settings);
+    std::string reason;
+    int written = write_settings(settings, MULESET_SETTINGS_NAME, &reason);
     if (written != 0) {
         if (written == -1)
-            console_printf("ERROR creating the file LISTMULE.CNF: %s\n", std::strerror(errno));
+            console_printf("ERROR creating the file LISTMULE.CNF: %s\n", reason.c_str());
+        else if (written == -3)
+            console_printf("Error writing: LISTMULE.CNF: %s\n", reason.c_str());
         else
             console_printf("%s\n", "Error writing: LISTMULE.CNF");
         std::fflush(nullptr);

@@ -19,6 +19,7 @@ SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
 long list_cut_at_line = 0;
+bool every_skipped_line = false;
 
 // A list that a Ctrl-Z cut short says so in place of the banner for as long
 // as it is browsed: no list is cut without a word.

@@ -28,6 +28,8 @@ extern char search_text[SEARCH_TEXT_SIZE];
 // The command line's automatic start (selector/command_line.h), for the
 // script written at the end; it points into the start's command line.
 extern AutoStartEntry auto_start;
+// --verbose: the script writer tells every marked line it leaves out.
+extern bool every_skipped_line;
 
 // The line of the file where a Ctrl-Z cut a plain list with text after it
 // (file_list_cut_at_line); 0 while none did or the list still loads.

@@ -38,7 +38,8 @@ int review_settings() {
         return 0;
     }
     ScriptTotals totals;
-    const int status = write_transfer_script(line_list_head, settings, auto_start, &totals);
+    const int status =
+        write_transfer_script(line_list_head, settings, auto_start, &totals, every_skipped_line);
     if (status != 0) return status;
     // After the clear, so that it stays on the screen.
     clear_window();

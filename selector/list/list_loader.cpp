@@ -2,12 +2,12 @@
 // list line by line, a capture through the caller's terminal.
 #include <sys/stat.h>
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 
+#include "screen/charset/printable_text.h"
 #include "selector/list/capture_filter.h"
 #include "selector/list/capture_utf8.h"
 #include "selector/list/dos_text_reader.h"
@@ -166,14 +166,10 @@ void play_capture(long rows, std::size_t most_bytes) {
 }  // namespace
 
 FILE* open_file_list(const char* path) {
-    FILE* file = std::fopen(find_dos_name(path).c_str(), "rb");
-    struct stat status;
-    if (file != nullptr && (fstat(fileno(file), &status) != 0 || S_ISDIR(status.st_mode))) {
-        std::fclose(file);
-        file = nullptr;
-        errno = EISDIR;
-    }
-    if (file == nullptr) std::printf("ListMule: Error opening: %s: %s\n", path, std::strerror(errno));
+    const char* reason = "";
+    FILE* file = open_regular_file(find_dos_name(path), &reason);
+    if (file == nullptr)
+        std::printf("ListMule: Error opening: %s: %s\n", printable_text(path).c_str(), reason);
     return file;
 }
 

@@ -5,8 +5,9 @@
 
 #include "selector/list/line_list.h"
 
-// Opens the file list for reading. When it cannot be opened (or is a
-// directory) writes "ListMule: Error opening: %s" with the path to standard
+// Opens the file list for reading. When it cannot be opened or is not a
+// regular file (a FIFO would leave the program waiting for its writer)
+// writes "ListMule: Error opening: %s: REASON" with the path to standard
 // output and returns null; the program then ends with status 1.
 FILE* open_file_list(const char* path);
 

@@ -2,14 +2,15 @@
 // replaced, then the blocks for the marked lines and the list file appended.
 #include "selector/script/script_writer.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
 #include <string>
 
+#include "screen/charset/printable_text.h"
 #include "selector/script/auto_start.h"
 #include "selector/script/board_file_names.h"
+#include "selector/script/skipped_lines.h"
 #include "selector/settings/ascii_case.h"
 #include "selector/settings/dos_files.h"
 #include "selector/settings/script_values.h"
@@ -39,23 +40,6 @@ bool holds_ignoring_case(const std::string& text, const char* part) {
         if (i == length) return true;
     }
     return false;
-}
-
-// The text is the board's or the user's, and the message goes to the user's
-// terminal: a control or high byte there could start an escape sequence, so
-// it is shown as \xNN instead.
-std::string printable_text(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c >= 32 && c < 127) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[5];
-            std::snprintf(hex, sizeof hex, "\\x%02X", c);
-            out += hex;
-        }
-    }
-    return out;
 }
 
 // A description as it can be sent: control bytes dropped, and a double
@@ -159,23 +143,23 @@ const char* echoed_wait(const std::string& command, bool download) {
     return nullptr;
 }
 
-// True, after saying why, when the marked line gets no block.
+// True, after telling `skipped`, when the marked line gets no block.
 bool skip_marked_line(const std::string& text, const std::string& name, const std::string& command,
-                      bool download, unsigned long line_number) {
+                      bool download, unsigned long line_number, SkippedLines& skipped) {
     if (name.empty() || is_continuation_line(text.c_str())) {
-        std::printf("Skipped marked line without a file name (line %lu)\n", line_number);
+        skipped.add(SkipReason::no_file_name, name, line_number);
         return true;
     }
     if (!is_plain_file_name(name)) {
-        std::printf("Skipped unsafe file name: %s\n", printable_text(name).c_str());
+        skipped.add(SkipReason::unsafe_name, name, line_number);
         return true;
     }
     if (is_dos_device_name(name)) {
-        std::printf("Skipped file name: %s (a device in DOS, not a file)\n", name.c_str());
+        skipped.add(SkipReason::device_name, name, line_number);
         return true;
     }
     if (const char* wait = echoed_wait(command, download)) {
-        std::printf("Skipped file name: %s (its echo would look like \"%s\")\n", name.c_str(), wait);
+        skipped.add(SkipReason::echoed_prompt, name, line_number, wait);
         return true;
     }
     return false;
@@ -217,11 +201,13 @@ int report(const char* what, const char* name) {
     return -1;
 }
 
-int report_open_failure(const char* name) {
-    const int reason = errno;
-    std::printf("Error opening: %s: %s\n",
+// Another user's link is refused before anything is written, in the words
+// the user would see for a failed write.
+int report_open_failure(const char* name, const OutputFile& file) {
+    std::printf("%s: %s: %s\n",
+                file.refusal() == OutputFile::Refusal::foreign_link ? "Error writing" : "Error opening",
                 printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str(),
-                std::strerror(reason));
+                file.refusal_text());
     return -1;
 }
 
@@ -248,7 +234,7 @@ int check_values(const SettingsRecord& settings, const AutoStartEntry& auto_star
 }  // namespace
 
 int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
-                          const AutoStartEntry& auto_start, ScriptTotals* totals) {
+                          const AutoStartEntry& auto_start, ScriptTotals* totals, bool every_skipped_line) {
     bool download = answer_is(settings.direction, 'D');
     std::string directory =
         text_without_trailing_blanks(download ? settings.download_dir : settings.upload_dir, NAME_SIZE - 1);
@@ -256,11 +242,18 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
 
     OutputFile script;
     if (!script.open(file_path(settings.script_name), OutputFile::Mode::replace))
-        return report_open_failure(settings.script_name);
+        return report_open_failure(settings.script_name, script);
     bool make_list = !upper_answer_is(settings.make_list, 'N');
     OutputFile list;
     if (make_list && !list.open(file_path(settings.list_name), OutputFile::Mode::append))
-        return report_open_failure(settings.list_name);
+        return report_open_failure(settings.list_name, list);
+    // The one file would get either the script or the list, and list lines
+    // after a script would be read as its commands.
+    if (make_list && list.same_file_as(script)) {
+        std::printf("Error opening: %s: the same file as the script\n",
+                    printable_text(text_without_trailing_blanks(settings.list_name, NAME_SIZE - 1)).c_str());
+        return -1;
+    }
     ScriptTotals counted;
 
     script.write_text("\n;***** QModem Script file produced by LISTMULE");
@@ -276,6 +269,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
     values.status_line = upper_answer_is(settings.transfer_display, 'L');
     unsigned long long label = 0;
     unsigned long line_number = 0;
+    SkippedLines skipped(every_skipped_line);
     for (const LineNode* line = first; line != nullptr; line = line->next) {
         if (line->rest_of_line)  // part of the line before, never a file line of its own
             continue;
@@ -285,7 +279,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
         std::string text = line->text;
         std::string name = text.substr(0, text.find(' '));
         std::string command = (download ? "D " : "U ") + name + " " + sent_protocol;
-        if (skip_marked_line(text, name, command, download, line_number)) continue;
+        if (skip_marked_line(text, name, command, download, line_number, skipped)) continue;
         values.name = literal_dollars(name);
         values.command = command;
         values.label = std::to_string(++label);
@@ -298,6 +292,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
         }
     }
 
+    skipped.print_summary();
     script.write_text("\n\nSEND \"^M\"\nBEEP 400");
     if (upper_answer_is(settings.auto_logoff, 'Y'))
         script.write_text("\n\nSEND \"^M\"\nWAITFOR \"Command\"\nSEND \"g^M\"");

@@ -17,8 +17,9 @@ struct ScriptTotals {
 // Writes the script for the marked lines from `first` on, replacing the old
 // script, and appends the marked lines with their continuation lines to the
 // list file when one is asked for. Runs on the plain console: messages go to
-// standard output, one line for each marked line that gets no block and one
-// when an automatic start will not dial. Returns the program's exit status
+// standard output, one line for each reason why marked lines got no block
+// (with `every_skipped_line`, one for each such line) and one when an
+// automatic start will not dial. Returns the program's exit status
 // for the outcome: 0 when both files were written; -1 after "Error opening:
 // %s" (with the system's reason) or "Error writing: %s" with the file's name
 // (bytes outside 32..126 as \xNN), or after refusing a protocol, directory,
@@ -26,8 +27,8 @@ struct ScriptTotals {
 // old script is still in place and the list file as it was. On success the
 // counts go to `totals` when one is given.
 int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
-                          const AutoStartEntry& auto_start = AutoStartEntry(),
-                          ScriptTotals* totals = nullptr);
+                          const AutoStartEntry& auto_start = AutoStartEntry(), ScriptTotals* totals = nullptr,
+                          bool every_skipped_line = false);
 
 // The line that says what was written, e.g. "Wrote 2 download blocks into
 // LISTMULE.SCR and appended 3 lines to LISTMULE.LST.", without a line end.

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "screen/charset/printable_text.h"
+
 namespace {
 
 enum class Standard { none, help, version };
@@ -25,8 +27,8 @@ int option_named(const std::vector<ProgramOption>& options, const std::string& n
 
 int usage_error(const ProgramText& program, const std::string& message) {
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name, message.c_str(),
-                 program.name);
+    std::fprintf(stderr, "%s: %s\nTry '%s --help' for more information.\n", program.name,
+                 printable_text(message).c_str(), program.name);
     return EXIT_USAGE;
 }
 
@@ -54,7 +56,11 @@ int scan_arguments(int argc, char** argv, const ProgramText& program,
         const size_t equals = arg.find('=');
         const int which = arg[1] == '-' ? option_named(options, arg.substr(2, equals - 2)) : -1;
         if (which < 0) return usage_error(program, "unknown option: " + arg.substr(0, equals));
-        if (equals != std::string::npos) {
+        if (options[which].value_name == nullptr) {
+            if (equals != std::string::npos)
+                return usage_error(program, arg.substr(0, equals) + " takes no value");
+            out.options.push_back({which, ""});
+        } else if (equals != std::string::npos) {
             out.options.push_back({which, arg.substr(equals + 1)});
         } else if (i + 1 < argc) {
             out.options.push_back({which, argv[++i]});

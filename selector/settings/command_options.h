@@ -13,16 +13,16 @@ struct ProgramText {
     const char* usage;    // the --help text, ending with a line end
 };
 
-// An option of the program's own; each takes a value.
+// An option of the program's own.
 struct ProgramOption {
     const char* long_name;   // without the leading "--"
-    const char* value_name;  // how the usage shows the value, e.g. "ENTRY"
+    const char* value_name;  // how the usage shows the value, e.g. "ENTRY"; null: takes none
 };
 
 struct ScannedArguments {
     struct Option {
-        int which;  // index into the program's options
-        std::string value;
+        int which;          // index into the program's options
+        std::string value;  // empty for an option that takes none
     };
     std::vector<Option> options;  // in the order given
     std::vector<std::string> operands;

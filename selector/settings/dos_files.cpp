@@ -1,9 +1,13 @@
 // DOS names on a case-sensitive disk: a name from the settings found among
-// the entries of its directory in any case, without its trailing blanks.
+// the entries of its directory in any case, without its trailing blanks;
+// and a file opened to read only when it is a regular one.
 #include "selector/settings/dos_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
 #include <cstring>
 
 #include "selector/settings/ascii_case.h"
@@ -58,4 +62,23 @@ std::string find_dos_name(const std::string& path) {
         found += '/';
         start = slash + 1;
     }
+}
+
+FILE* open_regular_file(const std::string& path, const char** reason) {
+    // Without O_NONBLOCK the open of a FIFO would wait for a writer.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat status;
+    if (fd < 0 || ::fstat(fd, &status) != 0) {
+        *reason = std::strerror(errno);
+    } else if (S_ISDIR(status.st_mode)) {
+        *reason = std::strerror(EISDIR);
+    } else if (!S_ISREG(status.st_mode)) {
+        *reason = "Not a regular file";
+    } else if (FILE* file = ::fcntl(fd, F_SETFL, 0) == 0 ? ::fdopen(fd, "rb") : nullptr) {
+        return file;
+    } else {
+        *reason = std::strerror(errno);
+    }
+    if (fd >= 0) ::close(fd);
+    return nullptr;
 }

@@ -2,7 +2,6 @@
 // not case-sensitive and carry no trailing blanks, text lines ended by CR LF,
 // and writes that cannot fail unnoticed.
 #pragma once
-#include <sys/types.h>
 #include <cstddef>
 #include <cstdio>
 #include <string>
@@ -20,22 +19,38 @@ std::string settings_name_to_path(const char* name, std::size_t max_length);
 // component stays as given, and so does the rest of the path.
 std::string find_dos_name(const std::string& path);
 
-// An output file whose every failure is noticed. `replace` writes a
-// temporary file beside the target and renames it over the target only when
-// all of it reached the disk, so a failure leaves the old file as it was (a
-// target that is not a regular file, such as a device, is written directly).
-// `append` cuts the file back to its old length on failure.
+// Opens `path` for reading, without waiting on a FIFO. Null, after setting
+// `reason` to the system's words or "Not a regular file", when it cannot be
+// opened or is not a regular file.
+FILE* open_regular_file(const std::string& path, const char** reason);
+
+// An output file whose every failure is noticed. It is written as a
+// temporary file beside the target and renamed over the target only when
+// all of it reached the disk, so a failure, or the end of the program at any
+// moment, leaves the old file as it was; `append` starts the temporary with
+// a copy of the old file. Temporaries of an earlier run that was killed are
+// removed on the next open. A symbolic link on the way is followed only
+// when the user or root owns it, and a target that is not a regular file is
+// refused, except /dev/null, which is written directly.
 class OutputFile {
 public:
     enum class Mode { replace, append };
+    enum class Refusal { none, system, foreign_link, not_regular };
 
     OutputFile() = default;
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
     ~OutputFile() { discard(); }
 
-    // False when the file cannot be created or opened.
+    // False when the file cannot be created or opened, or is refused.
     bool open(const std::string& path, Mode mode);
+    // Why the last open failed, and that in words: the system's, "Not a
+    // regular file" or "symbolic link owned by another user".
+    Refusal refusal() const { return refusal_; }
+    const char* refusal_text() const;
+    // True when both were opened and will be put in place as the same file
+    // (a target written directly, such as /dev/null, is no file to keep).
+    bool same_file_as(const OutputFile& other) const;
     void write(const void* bytes, std::size_t size);
     // Writes `text` with every "\n" as CR LF.
     void write_text(const std::string& text);
@@ -49,12 +64,14 @@ public:
 
 private:
     bool drain();
+    bool refuse(Refusal refusal, int reason);
+    bool copy_old_contents();
 
     int fd_ = -1;
-    Mode mode_ = Mode::replace;
     std::string target_;
     std::string temporary_;  // empty when writing the target directly
-    off_t original_size_ = -1;
     bool failed_ = false;
+    Refusal refusal_ = Refusal::none;
+    int errno_ = 0;  // of a system refusal
     std::string pending_;
 };

@@ -5,7 +5,7 @@
 #include <cstring>
 
 const char* const PROTOCOL_RULE = "one letter or digit";
-const char* const DIRECTORY_RULE = "no blanks, control characters, \", ; or , and no bytes above 127";
+const char* const DIRECTORY_RULE = "no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first";
 
 std::string dial_entry_rule() {
     return "at most " + std::to_string(DIAL_ENTRY_LIMIT) +
@@ -24,9 +24,14 @@ bool is_script_protocol(const std::string& protocol) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
+// The terminal program turns "^" and the character after it into a control
+// character before it splits a line into words; a blank or a comma ends a
+// word, '"' starts a string and ';' a comment anywhere. At the start of a
+// word '\'' starts a string too and '$' a variable.
 bool is_script_directory(const std::string& directory) {
+    if (!directory.empty() && (directory[0] == '\'' || directory[0] == '$')) return false;
     for (unsigned char byte : directory)
-        if (is_control(byte) || byte > 127 || std::strchr(" \";,", byte) != nullptr) return false;
+        if (is_control(byte) || byte > 127 || std::strchr(" \";,^", byte) != nullptr) return false;
     return true;
 }
 

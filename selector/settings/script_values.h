@@ -12,7 +12,8 @@ constexpr std::size_t SCRIPT_LINE_LIMIT = 254;
 bool is_script_protocol(const std::string& protocol);
 
 // A directory (without its trailing blanks) that is one word of a transfer
-// line: no control byte, blank, '"', ';', ',' or byte above 127.
+// line, read as the characters it holds: no control byte, blank, '"', ';',
+// ',', '^' or byte above 127, and no '\'' or '$' as its first character.
 bool is_script_directory(const std::string& directory);
 
 // Long enough for any dialing directory entry, short enough for its DIAL

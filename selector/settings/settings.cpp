@@ -95,7 +95,8 @@ std::array<FieldBytes<Byte>, 11> fields_in_file_order(Record& r) {
 }  // namespace
 
 void read_settings(SettingsRecord& record, const char* file_name) {
-    FILE* file = std::fopen(find_dos_name(file_name).c_str(), "rb");
+    const char* reason;
+    FILE* file = open_regular_file(find_dos_name(file_name), &reason);
     if (file == nullptr) return;
     char image[SETTINGS_FILE_SIZE];
     std::size_t length = std::fread(image, 1, sizeof image, file);
@@ -109,9 +110,12 @@ void read_settings(SettingsRecord& record, const char* file_name) {
     }
 }
 
-int write_settings(const SettingsRecord& record, const char* file_name) {
+int write_settings(const SettingsRecord& record, const char* file_name, std::string* reason) {
     OutputFile file;
-    if (!file.open(find_dos_name(file_name), OutputFile::Mode::replace)) return -1;
+    if (!file.open(find_dos_name(file_name), OutputFile::Mode::replace)) {
+        if (reason != nullptr) *reason = file.refusal_text();
+        return file.refusal() == OutputFile::Refusal::foreign_link ? -3 : -1;
+    }
     for (const auto& field : fields_in_file_order(record)) file.write(field.bytes, field.size);
     return file.finish() ? 0 : -2;
 }

@@ -2,6 +2,7 @@
 // settings file that MULESET writes and LISTMULE reads at start.
 #pragma once
 #include <cstddef>
+#include <string>
 
 constexpr std::size_t ANSWER_SIZE = 2;  // one letter and its NUL
 constexpr std::size_t NAME_SIZE = 40;   // up to 39 characters and a NUL
@@ -36,11 +37,15 @@ constexpr const char* MULESET_SETTINGS_NAME = "LISTMULE.CNF";
 
 // Overwrites `record` with as many bytes as the file holds, field by field in
 // file order; fields or parts of fields the file does not reach keep their
-// values. A missing or unreadable file changes nothing and is not reported.
+// values. A missing or unreadable file, or one that is not a regular file,
+// changes nothing and is not reported.
 // Every field is left terminated within its size.
 void read_settings(SettingsRecord& record, const char* file_name = LISTMULE_SETTINGS_NAME);
 
 // Replaces the settings file with the record's 174 bytes. The old file stays
 // as it was unless the new one was written completely.
-// Returns 0, -1 when the file cannot be created, -2 when writing it failed.
-int write_settings(const SettingsRecord& record, const char* file_name = MULESET_SETTINGS_NAME);
+// Returns 0, -1 when the file cannot be created (or is not a regular file),
+// -2 when writing it failed, -3 when the name is another user's symbolic
+// link; after -1 and -3 `reason` (when given) says why in words.
+int write_settings(const SettingsRecord& record, const char* file_name = MULESET_SETTINGS_NAME,
+                   std::string* reason = nullptr);

@@ -20,7 +20,8 @@ void define_settings_form(SettingsRecord& record, ChoiceItem* protocols, const c
                           bool reprint_protocol_code = false);
 
 // From now until the form ends, the form refuses to end (other than with
-// key_escape) while the protocol or a directory holds a value that cannot
+// key_escape) while the protocol, or the directory of the direction the
+// form holds (download for "D", upload otherwise), has a value that cannot
 // stand in a script line: a message on the current window's bottom row
 // says why and the field is read again, with every other edit kept.
 // define_settings_form calls it.

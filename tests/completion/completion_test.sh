@@ -28,8 +28,10 @@ check() {
         failed=1
     fi
 }
-check "--version" listmule --ve
-check "--at|--dial|--help|--version" listmule --
+check "--verbose|--version" listmule --ve
+check "--version" listmule --vers
+check "--verbose" listmule files.lst --verb
+check "--at|--dial|--help|--verbose|--version" listmule --
 check "--dial" listmule files.lst --d
 check "--help|--version" muleset --
 check "" muleset --d

@@ -3,6 +3,11 @@
 // before the screen starts.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <filesystem>
+
 #include "harness.h"
 
 namespace {
@@ -84,6 +89,37 @@ TEST(ListmuleCommandLine, OptionsAnywhereAndDoubleDash) {
         ASSERT_TRUE(t.wait_exit()) << t.failure();
         EXPECT_EQ(t.exit_status(), 1);
     }
+}
+
+// A FIFO would leave the program waiting for a writer: as the list it is
+// refused before the screen starts, as the settings file it is passed over.
+TEST(ListmuleCommandLine, FifosAreNotWaitedFor) {
+    char dir[] = "/tmp/listmule-fifo-XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    ASSERT_EQ(mkfifo((std::string(dir) + "/list.fifo").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo((std::string(dir) + "/listmule.cnf").c_str(), 0600), 0);
+    LaunchOptions options;
+    options.working_dir = dir;
+    options.args = {"list.fifo"};
+    options.stdout_file = "out.txt";
+    {
+        TerminalSession t(LISTMULE_PATH, options);
+        ASSERT_TRUE(t.wait_exit()) << t.failure();
+        EXPECT_EQ(t.exit_status(), 1);
+        EXPECT_NE(t.read_file("out.txt").find("ListMule: Error opening: list.fifo: Not a regular file\n"),
+                  std::string::npos)
+            << t.read_file("out.txt");
+    }
+    options.stdout_file.clear();
+    options.args = {"list.lst"};
+    options.files = {{"list.lst", "ONE.ZIP       100  01-02-94  The only file\r\n"}};
+    {
+        TerminalSession t(LISTMULE_PATH, options);
+        ASSERT_TRUE(t.wait_text(0, "ONE.ZIP")) << t.failure();
+        t.send_key(VTERM_KEY_ESCAPE);
+        ASSERT_TRUE(t.wait_exit()) << t.failure();
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST(MulesetCommandLine, HelpVersionAndUsageErrors) {

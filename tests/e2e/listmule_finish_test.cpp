@@ -302,8 +302,10 @@ TEST(ListmuleFinish, UnsafeNamesGetNoBlock) {
     EXPECT_EQ(t.exit_status(), 0);
     EXPECT_EQ(t.read_file("listmule.scr"),
               dos(HEADER + download_block("GOOD.ZIP", 1, 'O', "\\DOWNLOAD", false) + CLOSING));
-    EXPECT_NE(t.output().find("Skipped unsafe file name: ..\\EVIL.ZIP"), std::string::npos);
-    EXPECT_NE(t.output().find("Skipped unsafe file name: \"Q\".ZIP"), std::string::npos);
+    EXPECT_NE(t.output().find("Skipped 2 marked lines with a file name that a script line cannot hold "
+                              "(lines 1, 2)"),
+              std::string::npos)
+        << t.output();
 }
 
 TEST(ListmuleFinish, AutomaticStartFromTheCommandLine) {
@@ -340,7 +342,7 @@ TEST(ListmuleFinish, UploadsThatTheBoardsEchoOrDosWouldTurnAside) {
         lines_text({pcb_line("CHECK.ZIP", 100, "Checks whether a file EXISTS or has Duplicates"),
                     pcb_line("EXISTS.ZIP", 200, "Exists"), pcb_line("DESCRIPTION.TXT", 300, "Text"),
                     pcb_line("NUL.ZIP", 400, "Nothing"), "                 | more"});
-    TerminalSession t(LISTMULE_PATH, with(list, &settings));
+    TerminalSession t(LISTMULE_PATH, with(list, &settings, {"--verbose"}));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     std::vector<VTermKey> marks;
     for (int line = 0; line < 5; ++line) marks = marks + std::vector<VTermKey>{VTERM_KEY_INS, VTERM_KEY_DOWN};
@@ -377,7 +379,7 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     keys(t, ACCEPT_FORM);
     ASSERT_TRUE(t.running()) << t.dump();
     EXPECT_TRUE(
-        t.row_contains(23, "Directory: no blanks, control characters, \", ; or , and no bytes above 127"))
+        t.row_contains(23, "Directory: no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first"))
         << t.dump();
     EXPECT_EQ(t.cursor_row(), 12);
     EXPECT_EQ(t.bell_count(), 1);

@@ -102,6 +102,18 @@ TEST(TerminalTypes, ATerminalThatCannotMoveTheCursorIsRefused) {
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
 }
 
+// The terminal type comes from the environment: the message shows its
+// control bytes instead of sending them.
+TEST(TerminalTypes, AnUnknownTypeIsNamedWithItsControlBytesEscaped) {
+    TerminalSession t(LISTMULE_PATH, on_terminal("x\x1b]0;title\x07"));
+    ASSERT_TRUE(t.wait_exit()) << t.failure();
+    EXPECT_EQ(t.exit_status(), 1);
+    EXPECT_NE(t.output().find("Unknown terminal type \"x\\x1B]0;title\\x07\"; try TERM=xterm-256color"),
+              std::string::npos)
+        << t.output();
+    EXPECT_EQ(t.output().find("\x1b]0"), std::string::npos);
+}
+
 // ansi has no screen of its own to go back from: the one it leaves is blank
 // in the terminal's default colours.
 TEST(TerminalTypes, WithoutAnAlternateScreenTheScreenIsLeftCleared) {

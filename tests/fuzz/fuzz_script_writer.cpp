@@ -50,38 +50,11 @@ void set_text(char* field, size_t size, const std::string& value) {
     std::memcpy(field, value.data(), std::min(value.size(), size - 1));
 }
 
-std::string messages_path() { return fuzz_scratch_dir() + "/messages"; }
-
-// The writer's messages go to standard output, which is kept in a file here.
-// Once per process; the console of this program is the in-memory one.
+// The writer's messages go to standard output; the console of this program
+// is the in-memory one.
 void capture_standard_output() {
-    static bool captured = false;
-    if (!captured) {
-        platform_select(memory_device);
-        FUZZ_REQUIRE(std::freopen(messages_path().c_str(), "w+", stdout) != nullptr,
-                     "cannot keep the messages");
-        captured = true;
-    }
-}
-
-void forget_messages() {
-    std::fflush(stdout);
-    FUZZ_REQUIRE(ftruncate(fileno(stdout), 0) == 0, "cannot empty the messages");
-    std::rewind(stdout);
-}
-
-std::string messages() {
-    std::fflush(stdout);
-    return read_file(messages_path());
-}
-
-// A fresh directory for the script, the list file and any file an input
-// names.
-std::string fresh_run_directory() {
-    const std::string run = fuzz_scratch_dir() + "/run";
-    std::filesystem::remove_all(run);
-    std::filesystem::create_directory(run);
-    return run;
+    platform_select(memory_device);
+    keep_standard_output();
 }
 
 bool is_plain_name(const std::string& name) {
@@ -184,8 +157,7 @@ size_t check_blocks(const std::vector<std::string>& lines, const std::vector<Mar
 }
 
 void check_messages(const std::string& text) {
-    for (unsigned char c : text)
-        FUZZ_REQUIRE(c == '\n' || (c >= 32 && c < 127), "a message sends a control or high byte: " + text);
+    FUZZ_REQUIRE(prints_as_text(text), "a message sends a control character: " + text);
 }
 
 SettingsRecord settings_from(FuzzInput& in, uint8_t options, const std::string& run) {
@@ -267,6 +239,7 @@ Expected mark_lines(uint8_t marks) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    use_utf8_locale();
     capture_standard_output();
     const std::string run = fresh_run_directory();
     FuzzInput in(data, size);
@@ -286,12 +259,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Messages of a refused command line are the user's own values; only the
     // writer's are looked at.
-    forget_messages();
+    forget_standard_output();
     ScriptTotals totals;
     const int status =
-        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals);
+        write_transfer_script(line_list_head, settings, auto_start_entry(command_line), &totals, true);
     discard_line_list();
-    const std::string said = messages();
+    const std::string said = standard_output();
     check_messages(said);
     if (status != 0) {
         FUZZ_REQUIRE(status == -1, "an exit status other than 0 or -1");

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include <unistd.h>
 
 #include "screen/charset/cp437.h"
 
@@ -52,6 +56,32 @@ int pc_code_of(char32_t code_point) {
     return -1;
 }
 
+void use_utf8_locale() { setenv("LC_ALL", "C.UTF-8", 1); }
+
+bool prints_as_text(const std::string& text) {
+    for (size_t at = 0; at < text.size();) {
+        const uint8_t lead = static_cast<uint8_t>(text[at]);
+        if (lead < 0x80) {
+            if ((lead < 32 && lead != '\n') || lead == 127) return false;
+            ++at;
+            continue;
+        }
+        const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
+                              : lead >= 0xE0 && lead <= 0xEF ? 3
+                              : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                                             : 0;
+        if (length == 0 || at + length > text.size() ||
+            !utf8_first_continuation_fits(lead, static_cast<uint8_t>(text[at + 1])))
+            return false;
+        for (size_t i = 2; i < length; ++i)
+            if ((static_cast<uint8_t>(text[at + i]) & 0xC0) != 0x80) return false;
+        // U+0080 to U+009F, the C1 controls.
+        if (lead == 0xC2 && static_cast<uint8_t>(text[at + 1]) < 0xA0) return false;
+        at += length;
+    }
+    return true;
+}
+
 namespace {
 
 std::string scratch;
@@ -72,4 +102,36 @@ const std::string& fuzz_scratch_dir() {
         std::atexit(remove_scratch);
     }
     return scratch;
+}
+
+namespace {
+
+std::string output_path() { return fuzz_scratch_dir() + "/output"; }
+
+}  // namespace
+
+void keep_standard_output() {
+    static bool kept = false;
+    if (!kept && std::freopen(output_path().c_str(), "w+", stdout) == nullptr)
+        fuzz_failure(__FILE__, "cannot keep standard output");
+    kept = true;
+}
+
+void forget_standard_output() {
+    std::fflush(stdout);
+    if (ftruncate(fileno(stdout), 0) != 0) fuzz_failure(__FILE__, "cannot empty standard output");
+    std::rewind(stdout);
+}
+
+std::string standard_output() {
+    std::fflush(stdout);
+    std::ifstream in(output_path(), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string fresh_run_directory() {
+    const std::string run = fuzz_scratch_dir() + "/run";
+    std::filesystem::remove_all(run);
+    std::filesystem::create_directory(run);
+    return run;
 }

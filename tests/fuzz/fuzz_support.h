@@ -56,3 +56,22 @@ int pc_code_of(char32_t code_point);
 // A private directory for the files a target writes, made on first use and
 // removed when the process ends. Its path is at most 16 characters long.
 const std::string& fuzz_scratch_dir();
+
+// The messages are judged in a UTF-8 locale, whatever the fuzzer's
+// environment: call before anything is printed.
+void use_utf8_locale();
+
+// True when `text` holds nothing a terminal would act on but line ends:
+// no control character (C0 but '\n', DEL, C1) and only valid UTF-8.
+bool prints_as_text(const std::string& text);
+
+// Standard output goes into a file of the scratch directory from the first
+// call on; standard_output() is what was written since the last
+// forget_standard_output().
+void keep_standard_output();
+void forget_standard_output();
+std::string standard_output();
+
+// An empty directory "run" in the scratch directory, for the files one input
+// makes; the one of the input before is removed.
+std::string fresh_run_directory();

@@ -51,11 +51,14 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         {{"files.lst", "--dial", longest_entry}, true, "files.lst", longest_entry.c_str(), ""},
         {{"a.lst", "b.lst"}, true, "a.lst", "", ""},
         {{"--", "a.lst", "--dial"}, true, "a.lst", "", ""},
+        {{"--verbose", "files.lst", "--dial", "3"}, true, "files.lst", "3", ""},
+        {{"--dial", "--verbose"}, false, "", "--verbose", ""},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);
         const std::string name = testing::PrintToString(c.args);
         ASSERT_EQ(run.status, -1) << name << run.err;
+        EXPECT_EQ(run.line.verbose, c.args.size() > 0 && c.args[0] == "--verbose") << name;
         EXPECT_EQ(run.line.has_path, c.has_path) << name;
         EXPECT_EQ(run.line.path, c.path) << name;
         EXPECT_EQ(run.line.dial_entry, c.dial) << name;
@@ -111,6 +114,11 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"-hV"}, "unknown option: -hV"},
         {{"--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
+        {{"--verbose=yes"}, "--verbose takes no value"},
+        // What the user's terminal would take for its own never reaches it.
+        {{"--\x1b[6n\x1b[c"}, "unknown option: --\\x1B[6n\\x1B[c"},
+        {{"--at", "1\r\nlistmule: ok"},
+         "invalid start time: 1\\x0D\\x0Alistmule: ok (give HH:MM:SS, 00:00:00 to 23:59:59)"},
     };
     for (const auto& c : cases) {
         const Outcome run = parse(c.args);

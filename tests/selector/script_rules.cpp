@@ -72,6 +72,7 @@ public:
             return;
         }
         check_strings(line);
+        check_transfer_path(line);
         check_labels(line);
         check_traps(line);
     }
@@ -111,6 +112,22 @@ private:
                     fault("a ^ before neither a letter nor ^");
                 ++i;
             }
+        }
+    }
+
+    // The path word of a transfer line is read before any string: a "^"
+    // there becomes a control character, and a quote, ";" or "$" at its
+    // start makes it a string, a comment or a variable.
+    void check_transfer_path(const std::string& line) {
+        static const char* const transfers[] = {"DOWNLOAD ", "DOWNLD ", "UPLOAD ", "UPLD "};
+        for (const char* transfer : transfers) {
+            if (!starts_with(line, transfer)) continue;
+            const std::size_t protocol_end = line.find(' ', std::string(transfer).size());
+            const std::string path = protocol_end == std::string::npos ? "" : line.substr(protocol_end + 1);
+            if (path.find_first_of("^, \t") != std::string::npos)
+                fault("a transfer path with ^, a comma or a blank");
+            if (path.empty() || std::string("'\";$").find(path[0]) != std::string::npos)
+                fault("a transfer path that is not read as a plain word");
         }
     }
 

@@ -11,6 +11,8 @@
 //   characters each;
 // - double quotes come in pairs, every "$" is doubled, and inside a quoted
 //   string every "^" is followed by a letter or "^";
+// - the path of a transfer line is one word without "^" and begins with
+//   none of ' " ; $;
 // - no label is defined twice, and every TIMEOUT and WHEN goes to a label
 //   that is defined;
 // - no WHEN trap is armed during a WAITFOR while its text (in any case)

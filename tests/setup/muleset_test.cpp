@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <csignal>
 #include <string>
 #include <vector>
@@ -180,14 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
                  UPLOAD_DIR, name_field("\\IN")}),
     [](const testing::TestParamInfo<EditCase>& param_info) { return test_name_of(param_info.param.what); });
 
-// LISTMULE could not put such a directory into a script line.
+// LISTMULE could not put such a directory into an upload script.
 TEST_F(MulesetRun, DirectoryOfTwoWordsIsRefusedInTheForm) {
-    const std::vector<int> keys = TO_UPLOAD + typed("\\my dl") + std::vector<int>{KC_DEL, KC_CTRL_ENTER} +
-                                  blank_field() + std::vector<int>{KC_CTRL_ENTER};
+    const std::vector<int> keys = typed("u") + TO_UPLOAD + typed("\\my dl") +
+                                  std::vector<int>{KC_DEL, KC_CTRL_ENTER} + blank_field() +
+                                  std::vector<int>{KC_CTRL_ENTER};
     EXPECT_EQ(0, run(keys));
-    const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 8];
+    const ScreenAtKey& refused = screens()[TO_UPLOAD.size() + 9];
     EXPECT_EQ(refused.text(23, 3, 74),
-              "Directory: no blanks, control characters, \", ; or , and no bytes above 127");
+              "Directory: no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first");
     EXPECT_EQ(std::string("\\upload") + '\0', field_of(settings_file(), UPLOAD_DIR).substr(0, 8));
 }
 
@@ -216,6 +219,23 @@ TEST_F(MulesetRun, SettingsFileThatCannotBeCreatedIsReported) {
     ASSERT_EQ(0, mkdir((here.dir() / "LISTMULE.CNF").c_str(), 0755));
     EXPECT_EQ(1, run({KC_CTRL_ENTER}));
     EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF: Is a directory\n", out);
+}
+
+TEST_F(MulesetRun, SettingsFileThatIsAFifoIsRefusedAtOnce) {
+    ASSERT_EQ(0, mkfifo((here.dir() / "LISTMULE.CNF").c_str(), 0600));
+    EXPECT_EQ(1, run({KC_CTRL_ENTER}));
+    EXPECT_EQ(BANNER + "ERROR creating the file LISTMULE.CNF: Not a regular file\n", out);
+}
+
+// Another user's link in a shared directory: the file it names stays as it was.
+TEST_F(MulesetRun, AnotherUsersLinkAsTheSettingsFileIsRefused) {
+    if (geteuid() != 0) GTEST_SKIP() << "a link of another owner needs the superuser's lchown";
+    write_file(here.dir() / "profile", "own");
+    ASSERT_EQ(0, symlink("profile", (here.dir() / "LISTMULE.CNF").c_str()));
+    ASSERT_EQ(0, lchown((here.dir() / "LISTMULE.CNF").c_str(), 65534, 65534));
+    EXPECT_EQ(1, run({KC_CTRL_ENTER}));
+    EXPECT_EQ(BANNER + "Error writing: LISTMULE.CNF: symbolic link owned by another user\n", out);
+    EXPECT_EQ("own", read_file(here.dir() / "profile"));
 }
 
 TEST_F(MulesetRun, SettingsFileThatCannotBeWrittenIsReportedAndTheOldOneKept) {

@@ -186,6 +186,21 @@ INSTANTIATE_TEST_SUITE_P(
                  DEFAULT_SUMMARY}),
     [](const ::testing::TestParamInfo<FormCase>& param_info) { return std::string(param_info.param.name); });
 
+// The names come from a settings file in the current directory, which an
+// unpacked archive could have put there: the summary shows their control
+// bytes instead of sending them to the terminal.
+TEST_F(Review, SummaryShowsTheNamesControlBytesEscaped) {
+    SettingsRecord record = listmule_defaults;
+    set_name(record.script_name, "x\x1b]0;t\x07.scr");
+    set_name(record.list_name, "l\r\nFAKE.lst");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0) << out_;
+    EXPECT_EQ(out_.substr(out_.rfind("Wrote")),
+              "Wrote 1 download block into x\\x1B]0;t\\x07.scr and appended 1 line to "
+              "l\\x0D\\x0AFAKE.lst.\n");
+    EXPECT_EQ(in_dir("x\x1b]0;t\x07.scr").substr(0, 4), "\r\n;*");
+}
+
 TEST_F(Review, EscInTheFormWritesNothingAndEndsWithStatusZero) {
     ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, 'U', KC_ESC}), 0);
     EXPECT_EQ(files(), std::vector<std::string>{"files.lst"});
@@ -276,27 +291,45 @@ TEST_F(Review, FormRefusesValuesThatCannotStandInTheScript) {
     std::strcpy(record.protocol, "^");
     set_name(record.download_dir, "\\MY DL");
     ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
-    const std::vector<int> keys = mark_first_and_third() + std::vector<int>{KC_ENTER, 'U', KC_CTRL_ENTER} +
+    const std::vector<int> keys = mark_first_and_third() + std::vector<int>{KC_ENTER, KC_CTRL_ENTER} +
                                   times(KC_PGDN, 8) + std::vector<int>{KC_ENTER, KC_CTRL_ENTER} +
                                   typed("\\MYDL") + std::vector<int>{KC_DEL, KC_CTRL_ENTER};
     ASSERT_EQ(run(three_files(), keys), 0) << out_;
     const std::string protocol_message = "Protocol: one letter or digit, from the list";
     const std::string directory_message =
-        "Directory: no blanks, control characters, \", ; or , and no bytes above 127";
-    EXPECT_EQ(form_text(snapshots()[7], 22, 2, protocol_message.size()), protocol_message);
-    EXPECT_EQ(snapshots()[7].bells, snapshots()[6].bells + 1);
-    EXPECT_EQ(form_text(snapshots()[17], 22, 2, directory_message.size()), directory_message);
-    EXPECT_EQ(snapshots()[17].cursor_row, 12);
-    EXPECT_EQ(snapshots()[17].cursor_col, 24) << "on the download directory";
+        "Directory: no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first";
+    EXPECT_EQ(form_text(snapshots()[6], 22, 2, protocol_message.size()), protocol_message);
+    EXPECT_EQ(snapshots()[6].bells, snapshots()[5].bells + 1);
+    EXPECT_EQ(form_text(snapshots()[16], 22, 2, directory_message.size()), directory_message);
+    EXPECT_EQ(snapshots()[16].cursor_row, 12);
+    EXPECT_EQ(snapshots()[16].cursor_col, 24) << "on the download directory";
     const std::string script = in_dir("listmule.scr");
-    EXPECT_NE(script.find("SEND \"U F0001.ZIP Z^M\""), std::string::npos) << script;
-    EXPECT_NE(script.find("UPLOAD Z \\UPLOAD\\F0003.ZIP\r\n"), std::string::npos) << script;
+    EXPECT_NE(script.find("SEND \"D F0001.ZIP Z^M\""), std::string::npos) << script;
+    EXPECT_NE(script.find("DOWNLOAD Z \\MYDL\\F0003.ZIP\r\n"), std::string::npos) << script;
     EXPECT_EQ(files(),
               (std::vector<std::string>{"LISTMULE.CNF", "files.lst", "listmule.lst", "listmule.scr"}));
 }
 
+// A download writes no upload directory into the script, so a blank in that
+// one stops only a run that picks the upload.
+TEST_F(Review, FormChecksOnlyTheDirectoryOfTheDirectionChosen) {
+    SettingsRecord record = listmule_defaults;
+    set_name(record.upload_dir, "\\MY UP");
+    ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER}), 0) << out_;
+    EXPECT_NE(in_dir("listmule.scr").find("DOWNLOAD O \\DOWNLOAD\\F0001.ZIP"), std::string::npos);
+
+    start_again();
+    ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, 'U', KC_CTRL_ENTER, KC_ESC}), 0) << out_;
+    const Snapshot& refused = last();  // as the ESC after Ctrl-Enter is read
+    EXPECT_EQ(form_text(refused, 22, 2, 10), "Directory:");
+    EXPECT_EQ(refused.cursor_row, 14);
+    EXPECT_EQ(refused.cursor_col, 22) << "on the upload directory";
+}
+
 TEST_F(Review, EscStillLeavesARefusingForm) {
     SettingsRecord record = listmule_defaults;
+    std::strcpy(record.direction, "U");
     set_name(record.upload_dir, "\\UP;LOAD");
     ASSERT_EQ(write_settings(record, "LISTMULE.CNF"), 0);
     ASSERT_EQ(run(three_files(), {KC_INS, KC_ENTER, KC_CTRL_ENTER, KC_ESC}), 0);

@@ -206,6 +206,7 @@ TEST_P(OpenFileList, OpensReadableFilesAndReportsTheRest) {
     write_file("DIR14.LST", "FOO.ZIP 1\r\n");
     write_file("plain", "x");
     mkdir("folder", 0755);
+    mkfifo("fifo", 0600);
     testing::internal::CaptureStdout();
     FILE* file = open_file_list(GetParam().path);
     std::string said = testing::internal::GetCapturedStdout();
@@ -227,8 +228,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OpenCase{"exact", "DIR14.LST", true, ""}, OpenCase{"other_case", "dir14.lst", true, ""},
                     OpenCase{"missing", "nothing.lst", false, "No such file or directory"},
                     OpenCase{"directory", "folder", false, "Is a directory"},
-                    OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"}),
+                    OpenCase{"under_a_file", "plain/DIR14.LST", false, "Not a directory"},
+                    // Opening a FIFO would wait for its writer, before the screen starts.
+                    OpenCase{"fifo", "fifo", false, "Not a regular file"},
+                    OpenCase{"device", "/dev/zero", false, "Not a regular file"}),
     [](const testing::TestParamInfo<OpenCase>& param_info) { return std::string(param_info.param.what); });
+
+TEST(OpenFileList, PathIsShownWithItsControlBytesEscaped) {
+    InScratchDir scratch;
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(open_file_list("none\x1b[2J\r\n.lst"), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "ListMule: Error opening: none\\x1B[2J\\x0D\\x0A.lst: No such file or directory\n");
+}
 
 TEST(OpenFileList, UnreadableFileIsReported) {
     if (geteuid() == 0) GTEST_SKIP() << "permission bits do not stop the superuser";

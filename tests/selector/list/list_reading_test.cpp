@@ -37,11 +37,14 @@ TEST(LooksLikeUtf8, ValidWithCharactersThatMakeSenseAsText) {
         {"\xcd\xbb \xc4\xb4 \xdb\xb2 \xdd\xb0", false},
         // German and Cyrillic: characters the PC set has, or made of bytes
         // that are no drawing pair.
-        {"M\xc3\xbcller Gr\xc3\xb6\xc3\x9f" "e", true},
+        {"M\xc3\xbcller Gr\xc3\xb6\xc3\x9f"
+         "e",
+         true},
         {"\xd0\xa4\xd0\xb0\xd0\xb9\xd0\xbb", true},
         {"\xc4\xbf and a real \xc3\xa9", true},
     };
-    for (const auto& c : cases) EXPECT_EQ(looks_like_utf8(c.start), c.utf8) << testing::PrintToString(c.start);
+    for (const auto& c : cases)
+        EXPECT_EQ(looks_like_utf8(c.start), c.utf8) << testing::PrintToString(c.start);
 }
 
 TEST(ChooseListReading, CaptureSignsAndEncoding) {
@@ -56,10 +59,14 @@ TEST(ChooseListReading, CaptureSignsAndEncoding) {
         {"a More? prompt", "FOO\r\nMore? (Y/n)", true, false},
         {"a colour code", "@X0EFOO", true, false},
         {"an at sign alone", "mail@X.org @XZ1", false, false},
-        {"telnet negotiation", "\xff\xfb\x01\xff\xfd\x1f" "FOO", true, false},
+        {"telnet negotiation",
+         "\xff\xfb\x01\xff\xfd\x1f"
+         "FOO",
+         true, false},
         {"PC characters that are no negotiation", "\xff\xfe\x80\r\n", false, false},
         {"signs after a Ctrl-Z do not count", "FOO\r\n\x1a\x1b[1m", false, false},
-        {"UTF-8 after telnet negotiation", "\xff\xfb\x01\xff\xfb\x03\xff\xfd\x1f\xe2\x95\x90 caf\xc3\xa9", true, true},
+        {"UTF-8 after telnet negotiation", "\xff\xfb\x01\xff\xfb\x03\xff\xfd\x1f\xe2\x95\x90 caf\xc3\xa9",
+         true, true},
         {"UTF-8 without the SAUCE record", "\x1b[0m\xe2\x95\x90\x1aSAUCE00\xff\xfe\xc4\r\nA", true, true},
         {"UTF-8 in a plain list", "caf\xc3\xa9\r\n", false, true},
         {"a plain list's UTF-8 ends at its Ctrl-Z", "caf\xc3\xa9\x1a\xe9", false, true},
@@ -94,7 +101,8 @@ std::string filtered(const std::string& bytes, std::size_t piece) {
     CaptureFilter filter;
     std::string out;
     const auto keep = [&](std::string_view kept) { out.append(kept.data(), kept.size()); };
-    for (std::size_t at = 0; at < bytes.size(); at += piece) filter.filter(std::string_view(bytes).substr(at, piece), keep);
+    for (std::size_t at = 0; at < bytes.size(); at += piece)
+        filter.filter(std::string_view(bytes).substr(at, piece), keep);
     filter.finish(keep);
     return out;
 }
@@ -106,15 +114,41 @@ TEST(CaptureFilter, DropsNegotiationCtrlZAndSauceInAnyPieces) {
         std::string bytes, passed;
     } cases[] = {
         {"nothing to drop", "FOO.ZIP 12\r\n", "FOO.ZIP 12\r\n"},
-        {"negotiation", std::string("\xff\xfb\x01\xff\xfd\x1f" "A\xff\xf9" "B", 10), "AB"},
-        {"subnegotiation", std::string("A\xff\xfa\x18\x01\xff\xff\xff\xf0" "B", 10), "AB"},
-        {"a data byte 0xFF sent twice", "A\xff\xff" "B", "A\xff" "B"},
-        {"0xFF before any other byte", "A\xff" "B", "A\xff" "B"},
-        {"Ctrl-Z shows nothing", "A\x1a" "B\x1a", "AB"},
+        {"negotiation",
+         std::string("\xff\xfb\x01\xff\xfd\x1f"
+                     "A\xff\xf9"
+                     "B",
+                     10),
+         "AB"},
+        {"subnegotiation",
+         std::string("A\xff\xfa\x18\x01\xff\xff\xff\xf0"
+                     "B",
+                     10),
+         "AB"},
+        {"a data byte 0xFF sent twice",
+         "A\xff\xff"
+         "B",
+         "A\xff"
+         "B"},
+        {"0xFF before any other byte",
+         "A\xff"
+         "B",
+         "A\xff"
+         "B"},
+        {"Ctrl-Z shows nothing",
+         "A\x1a"
+         "B\x1a",
+         "AB"},
         {"a SAUCE record up to the line end", "ART\x1a" + sauce + "\r\nLIST", "ART\nLIST"},
-        {"a comment block", "ART\x1a" "COMNTnotes\r\nLIST", "ART\nLIST"},
+        {"a comment block",
+         "ART\x1a"
+         "COMNTnotes\r\nLIST",
+         "ART\nLIST"},
         {"what only starts like a record", "A\x1aSAUCY\x1aSAU", "ASAUCYSAU"},
-        {"negotiation right after a Ctrl-Z", "A\x1a\xff\xfb\x01" "B", "AB"},
+        {"negotiation right after a Ctrl-Z",
+         "A\x1a\xff\xfb\x01"
+         "B",
+         "AB"},
     };
     for (const auto& c : cases) {
         for (std::size_t piece : {c.bytes.size() + 1, std::size_t(1), std::size_t(3)})

@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "script_writer_fixture.h"
+#include "selector/settings/script_values.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -80,7 +81,9 @@ TEST_F(UploadScript, NamesAndDescriptionsThatTheEchoWouldTakeForTheBoard) {
                                       "*" + board_line("DUPLICATES.Z", "3", "Keep Upload Inside: yes"),
                                       "*" + board_line("COMMAND.COM", "4", "Shell")}),
                                settings);
-    EXPECT_EQ(run.said, "Skipped file name: Description.Txt (its echo would look like \"description\")\n");
+    EXPECT_EQ(
+        run.said,
+        "Skipped 1 marked line whose file name's echo would look like the prompt waited for (line 2)\n");
     EXPECT_EQ(script(), crlf(HEADER +
                              "\n\n; *** Code for Uploading EXISTS.ZIP ***"
                              "\nWHEN\nTIMEOUT 10 SYNC1\nSYNC1:\nSEND \"^M\"\nWAITFOR \"Command\"\n"
@@ -142,7 +145,7 @@ TEST_P(DeviceNames, GetNoBlockInEitherDirection) {
     std::string name = GetParam().name;
     for (const char* direction : {"D", "U"}) {
         set(settings.direction, direction);
-        Outcome run = write_script(Lines({"*" + name + " 100  A file"}), settings);
+        Outcome run = write_script(Lines({"*" + name + " 100  A file"}), settings, {}, true);
         EXPECT_EQ(run.status, 0);
         if (GetParam().device) {
             EXPECT_EQ(run.said, "Skipped file name: " + name + " (a device in DOS, not a file)\n");
@@ -174,16 +177,33 @@ INSTANTIATE_TEST_SUITE_P(Names, DeviceNames,
                              return test_name_of(param_info.param.name);
                          });
 
-TEST_F(ScriptWriter, MarkedLinesWithoutAFileNameAreToldByNumber) {
-    Outcome run = write_script(
-        Lines({"ONE.ZIP 1", "*   | more about one", "*", "*| bar", "*  INDENTED.ZIP 2", "*TWO.ZIP 3"}),
-        settings);
-    EXPECT_EQ(run.said,
+// However many marked lines get no block, each reason takes one line with
+// the count and the first line numbers; --verbose tells every one.
+TEST_F(ScriptWriter, MarkedLinesWithoutABlockAreCountedByReason) {
+    const Lines lines({"ONE.ZIP 1", "*   | more about one", "*", "*| bar", "*  INDENTED.ZIP 2", "*TWO.ZIP 3",
+                       "*NUL 4", "*../UP.ZIP 5", "*A\x1b[2J.ZIP 6", "*CON.TXT 7"});
+    EXPECT_EQ(write_script(lines, settings).said,
+              "Skipped 4 marked lines without a file name (lines 2, 3, 4, ...)\n"
+              "Skipped 2 marked lines with a file name that a script line cannot hold (lines 8, 9)\n"
+              "Skipped 2 marked lines with the name of a DOS device (lines 7, 10)\n");
+    EXPECT_EQ(script(), crlf(HEADER + download_block("TWO.ZIP", 1) + CLOSING));
+    EXPECT_EQ(write_script(lines, settings, {}, true).said,
               "Skipped marked line without a file name (line 2)\n"
               "Skipped marked line without a file name (line 3)\n"
               "Skipped marked line without a file name (line 4)\n"
-              "Skipped marked line without a file name (line 5)\n");
-    EXPECT_EQ(script(), crlf(HEADER + download_block("TWO.ZIP", 1) + CLOSING));
+              "Skipped marked line without a file name (line 5)\n"
+              "Skipped file name: NUL (a device in DOS, not a file)\n"
+              "Skipped unsafe file name: ../UP.ZIP\n"
+              "Skipped unsafe file name: A\\x1B[2J.ZIP\n"
+              "Skipped file name: CON.TXT (a device in DOS, not a file)\n");
+}
+
+TEST_F(ScriptWriter, ManySkippedLinesStayOneLine) {
+    std::vector<std::string> texts(100000, "*");
+    texts[0] = "*ONE.ZIP 1";
+    set(settings.make_list, "N");  // each empty line would take all the others along
+    const Outcome run = write_script(Lines(texts), settings);
+    EXPECT_EQ(run.said, "Skipped 99999 marked lines without a file name (lines 2, 3, 4, ...)\n");
 }
 
 TEST_F(ScriptWriter, AutomaticStartWithoutADialEntryWaitsAndLogsOnButDoesNotDial) {
@@ -212,7 +232,7 @@ void PrintTo(const RefusedValue& c, std::ostream* os) { *os << c.what; }
 class RefusedValues : public ScriptWriter, public testing::WithParamInterface<RefusedValue> {};
 
 const std::string DIRECTORY_RULE_TEXT =
-    " (no blanks, control characters, \", ; or , and no bytes above 127)\n";
+    " (no blanks, controls, \" ; , ^ or bytes over 127; no ' or $ first)\n";
 
 // Neither file is touched: the old script stays as it was.
 TEST_P(RefusedValues, AreNeverWrittenIntoTheScript) {
@@ -265,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedValue{"directory_with_high_byte",
                      [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\CAF\xc9"); },
                      "Invalid download directory for the script: \\CAF\\xC9" + DIRECTORY_RULE_TEXT},
+        // The terminal program makes "^\" a control character before reading
+        // the line: the file would land in the root.
+        RefusedValue{"directory_ending_in_a_caret",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "C:\\DOWNLOAD^"); },
+                     "Invalid download directory for the script: C:\\DOWNLOAD^" + DIRECTORY_RULE_TEXT},
+        RefusedValue{"directory_with_a_caret_letter",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "\\DL^M"); },
+                     "Invalid download directory for the script: \\DL^M" + DIRECTORY_RULE_TEXT},
+        // The transfer line would read as a string, or as a variable.
+        RefusedValue{"directory_beginning_with_a_quote",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "'DL"); },
+                     "Invalid download directory for the script: 'DL" + DIRECTORY_RULE_TEXT},
+        RefusedValue{"directory_beginning_with_a_dollar",
+                     [](SettingsRecord& s, AutoStartEntry&) { set(s.download_dir, "$DL"); },
+                     "Invalid download directory for the script: $DL" + DIRECTORY_RULE_TEXT},
         RefusedValue{"upload_directory",
                      [](SettingsRecord& s, AutoStartEntry&) {
                          set(s.direction, "U");
@@ -288,6 +323,23 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<RefusedValue>& param_info) {
         return std::string(param_info.param.what);
     });
+
+// Every directory the forms and the writer accept is read by the terminal
+// program as the one word it is: each printable character at its start,
+// inside it and at its end.
+TEST_F(ScriptWriter, EveryAcceptedDirectoryIsOneWordOfItsTransferLine) {
+    int accepted = 0;
+    for (char c = ' '; c < 127; ++c) {
+        for (const std::string& directory :
+             {c + std::string("DL"), "\\D" + std::string(1, c) + "L", "\\DL" + std::string(1, c)}) {
+            if (!is_script_directory(directory)) continue;
+            ++accepted;
+            set(settings.download_dir, directory);
+            EXPECT_EQ(write_script(Lines({"*" + foo_line}), settings).status, 0) << directory;
+        }
+    }
+    EXPECT_GT(accepted, 200) << "letters, digits and most punctuation stay usable";
+}
 
 // Only the values the script uses are checked.
 TEST_F(ScriptWriter, UnusedValuesAreNotChecked) {

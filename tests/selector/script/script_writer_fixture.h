@@ -52,10 +52,11 @@ struct Outcome {
     std::string said;
 };
 
+// `every_skipped_line` as with --verbose.
 inline Outcome write_script(const Lines& lines, const SettingsRecord& settings,
-                            const AutoStartEntry& auto_start = {}) {
+                            const AutoStartEntry& auto_start = {}, bool every_skipped_line = false) {
     testing::internal::CaptureStdout();
-    int status = write_transfer_script(lines.first(), settings, auto_start);
+    int status = write_transfer_script(lines.first(), settings, auto_start, nullptr, every_skipped_line);
     if (status == 0) {
         std::string script =
             read_file(find_dos_name(settings_name_to_path(settings.script_name, NAME_SIZE - 1)));

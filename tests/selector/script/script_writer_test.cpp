@@ -2,6 +2,9 @@
 
 #include <cstring>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "script_writer_fixture.h"
@@ -229,11 +232,25 @@ struct UnsafeName {
     const char* name;
 };
 
+// The temporary each file is written as takes the place of a new file, so
+// it is made with the permissions a new file gets.
+TEST_F(ScriptWriter, NewFilesGetThePermissionsOfTheUmask) {
+    const mode_t old_mask = umask(027);
+    script_for({"*" + foo_line});
+    umask(old_mask);
+    for (const char* name : {"listmule.scr", "listmule.lst"}) {
+        struct stat status;
+        ASSERT_EQ(stat(name, &status), 0);
+        EXPECT_EQ(status.st_mode & 0777, 0640u) << name;
+    }
+}
+
 class UnsafeNames : public ScriptWriter, public testing::WithParamInterface<UnsafeName> {};
 
 TEST_P(UnsafeNames, GetNoBlockButStayInTheList) {
     std::string name = GetParam().name;
-    Outcome run = write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings);
+    Outcome run =
+        write_script(Lines({"*SAFE1.ZIP  1", "*" + name + " 12  bad", "*SAFE2.ZIP  2"}), settings, {}, true);
     EXPECT_EQ(run.status, 0);
     ASSERT_EQ(run.said.rfind("Skipped unsafe file name: ", 0), 0u);
     ASSERT_EQ(run.said.back(), '\n');
@@ -259,9 +276,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<UnsafeName>& param_info) { return std::string(param_info.param.what); });
 
 TEST_F(ScriptWriter, SkippedNameIsShownWithoutItsControlAndHighBytes) {
-    Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings);
+    Outcome plain = write_script(Lines({"*../ETC.ZIP 1"}), settings, {}, true);
     EXPECT_EQ(plain.said, "Skipped unsafe file name: ../ETC.ZIP\n");
-    Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings);
+    Outcome escape = write_script(Lines({"*A\x1b[2J\xc9.ZIP 1"}), settings, {}, true);
     EXPECT_EQ(escape.said, "Skipped unsafe file name: A\\x1B[2J\\xC9.ZIP\n");
 }
 
@@ -302,6 +319,8 @@ TEST_F(ScriptFailures, ScriptThatCannotBeCreated) {
     std::filesystem::remove("made.scr");
     set(settings.script_name, "plain/run.scr");
     expect_failed(run_marked(), "Error opening: plain/run.scr: Not a directory\n");
+    set(settings.script_name, "run.scr\\");
+    expect_failed(run_marked(), "Error opening: run.scr\\: Is a directory\n");
     // A name cleared in the form names no file at all.
     set(settings.script_name, std::string(39, ' '));
     expect_failed(run_marked(), "Error opening: : No such file or directory\n");
@@ -318,13 +337,99 @@ TEST_F(ScriptFailures, ListThatCannotBeOpenedKeepsTheOldScript) {
     expect_failed(run_marked(), "Error opening: plain/run.lst: Not a directory\n");
 }
 
-TEST_F(ScriptFailures, FullDeviceAsScriptOrList) {
-    set(settings.script_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full\n");
+// A FIFO would leave the program waiting for a reader, and a device is no
+// file to keep; /dev/null takes the output and throws it away.
+TEST_F(ScriptFailures, SpecialFilesAreRefusedButDevNullTakesTheOutput) {
+    ASSERT_EQ(mkfifo("fifo", 0600), 0);
+    for (const char* special : {"fifo", "/dev/full", "/dev/zero"}) {
+        set(settings.script_name, special);
+        Outcome run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said, std::string("Error opening: ") + special + ": Not a regular file\n");
+        settings = listmule_defaults;
+        set(settings.list_name, special);
+        run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said, std::string("Error opening: ") + special + ": Not a regular file\n");
+        EXPECT_EQ(script(), "old script");
+        settings = listmule_defaults;
+    }
+    set(settings.list_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0);
+    EXPECT_NE(script(), "old script");
+    set(settings.script_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0);
+}
 
-    settings = listmule_defaults;
-    set(settings.list_name, "/dev/full");
-    expect_failed(run_marked(), "Error writing: /dev/full\n");
+// In a directory that two users can write, another user's link must not
+// make the writer replace or append to the file it names, such as the
+// victim's ~/.profile or ~/.bashrc. The user's own links are followed.
+class PlantedLinks : public ScriptFailures {
+protected:
+    void SetUp() override {
+        ScriptFailures::SetUp();
+        if (geteuid() != 0) GTEST_SKIP() << "a link of another owner needs the superuser's lchown";
+        write_file("victim", "victim's own\n");
+    }
+    // A link `name` -> victim, owned by `owner`.
+    void plant(const char* name, uid_t owner) {
+        std::filesystem::remove(name);
+        ASSERT_EQ(symlink("victim", name), 0);
+        ASSERT_EQ(lchown(name, owner, owner), 0);
+    }
+    static constexpr uid_t NOBODY = 65534;
+};
+
+TEST_F(PlantedLinks, AnotherUsersLinkIsRefusedAndNothingIsWritten) {
+    for (const char* name : {"listmule.scr", "listmule.lst"}) {
+        std::filesystem::remove("listmule.scr");
+        write_file("listmule.scr", "old script");
+        plant(name, NOBODY);
+        const Outcome run = run_marked();
+        EXPECT_EQ(run.status, -1);
+        EXPECT_EQ(run.said,
+                  std::string("Error writing: ") + name + ": symbolic link owned by another user\n");
+        EXPECT_EQ(read_file("victim"), "victim's own\n");
+        std::filesystem::remove(name);
+    }
+    EXPECT_EQ(script(), "old script") << "refusing the list keeps the old script";
+    // The user's own link to another user's link: the chain stops there.
+    plant("planted", NOBODY);
+    ASSERT_EQ(symlink("planted", "listmule.lst"), 0);
+    EXPECT_EQ(run_marked().said, "Error writing: listmule.lst: symbolic link owned by another user\n");
+    EXPECT_EQ(read_file("victim"), "victim's own\n");
+    std::filesystem::remove("listmule.lst");
+    // A link in the middle of the path counts as much as the last one.
+    std::filesystem::create_directory("real");
+    ASSERT_EQ(symlink("real", "via"), 0);
+    ASSERT_EQ(lchown("via", NOBODY, NOBODY), 0);
+    set(settings.script_name, "via/run.scr");
+    EXPECT_EQ(run_marked().said, "Error writing: via/run.scr: symbolic link owned by another user\n");
+    EXPECT_FALSE(std::filesystem::exists("real/run.scr"));
+}
+
+TEST_F(PlantedLinks, TheUsersOwnLinksAreFollowed) {
+    plant("listmule.lst", geteuid());
+    write_file("victim", "kept\r\n");
+    std::filesystem::remove("listmule.scr");
+    ASSERT_EQ(symlink("script.real", "listmule.scr"), 0);
+    const Outcome run = run_marked();
+    EXPECT_EQ(run.status, 0) << run.said;
+    EXPECT_EQ(read_file("victim"), "kept\r\n" + foo_line + "\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink("listmule.scr"));
+    EXPECT_EQ(read_file("script.real").substr(0, 4), "\r\n;*");
+}
+
+// The list's lines after the script would be read as script commands, and
+// either file would take the other's place.
+TEST_F(ScriptFailures, ListFileThatIsTheScriptIsRefused) {
+    set(settings.list_name, "listmule.scr");
+    expect_failed(run_marked(), "Error opening: listmule.scr: the same file as the script\n");
+    set(settings.list_name, "./listmule.scr");
+    expect_failed(run_marked(), "Error opening: ./listmule.scr: the same file as the script\n");
+    set(settings.script_name, "/dev/null");
+    set(settings.list_name, "/dev/null");
+    EXPECT_EQ(run_marked().status, 0) << "nothing is kept either way";
 }
 
 TEST_F(ScriptFailures, FileSizeLimitReachedWhileWriting) {

@@ -3,6 +3,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "selector/settings/settings.h"
 #include "tests/selector/selector_test_support.h"
 
@@ -171,7 +174,31 @@ TEST(WriteSettings, TargetThatCannotBeCreatedFailsWithMinusOne) {
     EXPECT_EQ(write_settings(muleset_defaults, "missing/LISTMULE.CNF"), -1);
 }
 
-TEST(WriteSettings, FullDeviceIsAWriteError) { EXPECT_EQ(write_settings(muleset_defaults, "/dev/full"), -2); }
+TEST(WriteSettings, SpecialFilesAreRefusedAndForeignLinksNamed) {
+    InScratchDir scratch;
+    ASSERT_EQ(mkfifo("LISTMULE.CNF", 0600), 0);
+    std::string reason;
+    EXPECT_EQ(write_settings(muleset_defaults, "LISTMULE.CNF", &reason), -1);
+    EXPECT_EQ(reason, "Not a regular file");
+    EXPECT_EQ(write_settings(muleset_defaults, "/dev/full", &reason), -1);
+    if (geteuid() != 0) GTEST_SKIP() << "a link of another owner needs the superuser's lchown";
+    std::filesystem::remove("LISTMULE.CNF");
+    write_file("victim", "own");
+    ASSERT_EQ(symlink("victim", "LISTMULE.CNF"), 0);
+    ASSERT_EQ(lchown("LISTMULE.CNF", 65534, 65534), 0);
+    EXPECT_EQ(write_settings(muleset_defaults, "LISTMULE.CNF", &reason), -3);
+    EXPECT_EQ(reason, "symbolic link owned by another user");
+    EXPECT_EQ(read_file("victim"), "own");
+}
+
+// A FIFO in its place would leave LISTMULE waiting for a writer at start.
+TEST(ReadSettings, FifoInPlaceOfTheFileKeepsTheDefaults) {
+    InScratchDir scratch;
+    ASSERT_EQ(mkfifo("listmule.cnf", 0600), 0);
+    SettingsRecord record = listmule_defaults;
+    read_settings(record);
+    EXPECT_EQ(std::memcmp(&record, &listmule_defaults, sizeof record), 0);
+}
 
 TEST(WriteSettings, FailedWriteLeavesTheOldFileAndNoTemporary) {
     InScratchDir scratch;
