@@ -163,7 +163,11 @@ std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size
     while (end < bytes.size() && is_parameter(bytes[end])) ++end;
     if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
     const Action action = control_sequence_actions.actions[bytes[end] - 0x40];
-    if (action == nullptr) return end + 1;  // colours, most of all
+    if (action == nullptr) return end + 1;     // colours, most of all
+    if (bytes[end] == 'K' && end <= at + 3) {  // erasing the row, next most: no parameters to keep
+        erase_in_row(end == at + 3 ? bytes[at + 2] - '0' : 0);
+        return end + 1;
+    }
     Parameters& p = parameters_;
     p.clear();
     unsigned value = 0;
@@ -674,8 +678,11 @@ void TerminalModel::erase_display() {
 }
 
 void TerminalModel::erase_line() {
-    if (parameters_.private_marker) return;
-    switch (parameters_.or_zero(0)) {
+    if (!parameters_.private_marker) erase_in_row(parameters_.or_zero(0));
+}
+
+void TerminalModel::erase_in_row(int mode) {
+    switch (mode) {
     case 0: erase_cells(cursor_.row, cursor_.column, LAST_COLUMN); break;
     case 1: erase_cells(cursor_.row, 0, cursor_.column); break;
     case 2: erase_cells(cursor_.row, 0, LAST_COLUMN); break;

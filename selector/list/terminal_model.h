@@ -149,6 +149,7 @@ private:
     void tab_forward();
     void erase_display();
     void erase_line();
+    void erase_in_row(int mode);
     void insert_lines();
     void delete_lines();
     void delete_characters();
