@@ -45,7 +45,7 @@ public:
             if (node == nullptr) return false;
             const std::size_t part = std::min(length, room_);
             room_ = LINE_TEXT_SIZE - 1;
-            std::memcpy(node->text, text, part);
+            if (part > 0) std::memcpy(node->text, text, part);  // an empty line may come without a buffer
             node->text[part] = '\0';
             node->rest_of_line = rest;
             text += part;
