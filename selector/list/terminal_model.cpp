@@ -199,63 +199,52 @@ void TerminalModel::finish() {
 }
 
 void TerminalModel::play_byte(unsigned char byte) {
+    // Inside an escape or control sequence a control byte acts and the
+    // sequence goes on, DEL is passed over, and a byte from 128 up ends the
+    // sequence and is text.
+    const bool in_sequence = state_ == State::escape || state_ == State::escape_intermediate ||
+                             state_ == State::csi || state_ == State::csi_ignore;
+    if (in_sequence && (byte < 0x20 || byte >= 0x7F)) {
+        if (byte < 0x20) control(byte);
+        if (byte >= 0x80) {
+            state_ = State::ground;
+            ground_byte(byte);
+        }
+        return;
+    }
     switch (state_) {
     case State::ground: ground_byte(byte); break;
     case State::escape:
-        if (byte < 0x20) {
-            control(byte);
-        } else if (byte == '[') {
+        if (byte == '[') {
             state_ = State::csi;
         } else if (starts_a_string(byte)) {
             state_ = State::string;
         } else if (byte <= 0x2F) {
             state_ = State::escape_intermediate;
-        } else if (byte <= 0x7E) {
+        } else {
             state_ = State::ground;
             escape_sequence(static_cast<char>(byte));
-        } else if (byte >= 0x80) {
-            state_ = State::ground;
-            ground_byte(byte);
         }
         break;
     case State::escape_intermediate:
-        if (byte < 0x20) {
-            control(byte);
-        } else if (byte >= 0x30 && byte <= 0x7E) {
-            state_ = State::ground;  // character sets and the like
-        } else if (byte >= 0x80) {
-            state_ = State::ground;
-            ground_byte(byte);
-        }
+        if (byte >= 0x30) state_ = State::ground;  // character sets and the like
         break;
     case State::csi:
-        if (byte < 0x20) {
-            control(byte);
-        } else if (byte <= 0x2F) {
+        if (byte <= 0x2F) {
             parameters_.intermediate = true;
         } else if (byte <= 0x3F) {
             if (parameters_.intermediate)
                 state_ = State::csi_ignore;
             else
                 collect_parameter(byte);
-        } else if (byte <= 0x7E) {
+        } else {
             state_ = State::ground;
             const Action action = control_sequence_actions.actions[byte - 0x40];
             if (!parameters_.intermediate && action != nullptr) (this->*action)();
-        } else if (byte >= 0x80) {
-            state_ = State::ground;
-            ground_byte(byte);
         }
         break;
     case State::csi_ignore:
-        if (byte < 0x20) {
-            control(byte);
-        } else if (byte >= 0x40 && byte <= 0x7E) {
-            state_ = State::ground;
-        } else if (byte >= 0x80) {
-            state_ = State::ground;
-            ground_byte(byte);
-        }
+        if (byte >= 0x40) state_ = State::ground;
         break;
     case State::string:
         // A line end ends a string too, so that one left open loses no list.
