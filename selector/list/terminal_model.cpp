@@ -163,8 +163,9 @@ std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size
     while (end < bytes.size() && is_parameter(bytes[end])) ++end;
     if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
     const Action action = control_sequence_actions.actions[bytes[end] - 0x40];
-    if (action == nullptr) return end + 1;     // colours, most of all
-    if (bytes[end] == 'K' && end <= at + 3) {  // erasing the row, next most: no parameters to keep
+    if (action == nullptr) return end + 1;  // colours, most of all
+    // Erasing in the row, next most, with no parameter or one digit.
+    if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';'))) {
         erase_in_row(end == at + 3 ? bytes[at + 2] - '0' : 0);
         return end + 1;
     }

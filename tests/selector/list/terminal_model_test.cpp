@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"erase_to_the_end", "ABCDEF\x1b[3D\x1b[KX", {"ABCX"}},
         ModelCase{"erase_to_the_start", "ABCDEF\x1b[3D\x1b[1K", {"    EF"}},
         ModelCase{"erase_the_whole_row", "ABCDEF\x1b[2KX", {"      X"}},
+        ModelCase{"erase_with_empty_parameters", "ABCDEF\x1b[3D\x1b[;K", {"ABC"}},
         ModelCase{"insert_character", "FOO.ZP\x1b[1D\x1b[1@I", {"FOO.ZIP"}},
         ModelCase{"delete_characters", "FOO..ZIP\x1b[5D\x1b[P", {"FOO.ZIP"}},
         ModelCase{"erase_characters", "ABCDEF\x1b[4D\x1b[2X", {"AB  EF"}},
