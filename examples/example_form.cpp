@@ -45,15 +45,6 @@ void define_order_form(ChoiceItem* shipping_list) {
     print_at(12, 2, "Enter: next field   Up: previous   Ctrl-Enter: done   Esc: cancel");
 }
 
-// No library operation frees a choice list: its items go one by one.
-void free_choice_list(ChoiceItem* item) {
-    while (item != nullptr) {
-        ChoiceItem* next = item->next;
-        lib_free(item);
-        item = next;
-    }
-}
-
 }  // namespace
 
 int main() {

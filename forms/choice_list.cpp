@@ -1,3 +1,5 @@
+// Choice lists in memory: built from a program's string arrays, searched,
+// taken apart and freed.
 #include <cstring>
 #include "forms/fields.h"
 #include "screen/screen.h"
@@ -87,4 +89,19 @@ ChoiceItem* unlink_choice(ChoiceItem* first, ChoiceItem* item) {
     ChoiceItem* rest = item->prev != nullptr ? first : item->next;
     if (rest == nullptr) last_error = FORM_ERR_LIST_EMPTIED;
     return rest;
+}
+
+int16_t free_choice_list(ChoiceItem* first) {
+    if (first == nullptr) return 0;
+    if (!is_choice_item(first)) {
+        last_error = FORM_ERR_NOT_CHOICE_LIST;
+        return -1;
+    }
+    while (first != nullptr) {
+        ChoiceItem* next = first->next;
+        first->magic = 0;  // a pointer kept to it no longer passes as an item
+        lib_free(first);
+        first = next;
+    }
+    return 0;
 }

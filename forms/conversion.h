@@ -48,6 +48,9 @@ void store_form_values(Form* form);
 /// without a number, or one outside 16 bits for an int, leaves the variable
 /// alone. 0; -1 for neither FF_INT nor FF_DOUBLE.
 int16_t scan_number(const char* text, void* variable, uint16_t flags);
+/// 1 unless the text holds a number outside the range of the variable the
+/// flags name (int16_t for FF_INT); a text without a number fits.
+int16_t number_fits_variable(const char* text, uint16_t flags);
 /// 1 when the text reads back as exactly the variable's value.
 int16_t text_holds_value(const char* text, const void* variable, uint16_t flags);
 

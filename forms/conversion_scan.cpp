@@ -19,19 +19,24 @@ const char* after_sign(const char* text, bool* negative) {
     return text;
 }
 
+enum class IntText { NoNumber, Fits, OutOfRange };
+
 // A number that does not fit 16 bits is refused rather than stored wrapped.
-bool scan_int(const char* text, int16_t* value) {
+IntText read_int(const char* text, int16_t* value) {
     bool negative;
     const char* digits = after_sign(text, &negative);
     int32_t magnitude = 0;
     const char* end = digits + std::strlen(digits);
     const std::from_chars_result r = std::from_chars(digits, end, magnitude);
-    if (r.ec != std::errc() || *digits == '-') return false;
+    if (r.ec == std::errc::result_out_of_range) return IntText::OutOfRange;
+    if (r.ec != std::errc() || *digits == '-') return IntText::NoNumber;
     const int32_t signed_value = negative ? -magnitude : magnitude;
-    if (signed_value < INT16_MIN || signed_value > INT16_MAX) return false;
+    if (signed_value < INT16_MIN || signed_value > INT16_MAX) return IntText::OutOfRange;
     *value = static_cast<int16_t>(signed_value);
-    return true;
+    return IntText::Fits;
 }
+
+bool scan_int(const char* text, int16_t* value) { return read_int(text, value) == IntText::Fits; }
 
 bool scan_double(const char* text, double* value) {
     std::string copy(text);
@@ -92,4 +97,10 @@ int16_t text_holds_value(const char* text, const void* variable, uint16_t flags)
         return scan_double(text, &value) && value == *static_cast<const double*>(variable);
     }
     return 0;
+}
+
+int16_t number_fits_variable(const char* text, uint16_t flags) {
+    int16_t value;
+    // Every number a picture of 49 positions can hold fits a double.
+    return !(flags & FF_INT) || read_int(text, &value) != IntText::OutOfRange;
 }

@@ -1,4 +1,7 @@
+// The numeric field editor: digits enter at the units like a pocket
+// calculator, a sign before the first digit, the point key to the fraction.
 #include <cstring>
+#include <string>
 
 #include "forms/conversion.h"
 #include "forms/editors.h"
@@ -151,10 +154,17 @@ bool digit_key(NumberEdit& e, int16_t key) {
         beep();
         return true;
     }
+    const std::string before(e.text);
     if (k == e.text_point && e.text[k - 1] == '0')
         e.text[k - 1] = static_cast<char>(key);
     else
         push_digit(e.text, key, e.text_point);
+    // A value its variable cannot hold would be shown and then not stored.
+    if (!number_fits_variable(e.text, e.field->flags)) {
+        std::memcpy(e.text, before.c_str(), before.size());
+        beep();
+        return true;
+    }
     redraw(e);
     return true;
 }

@@ -21,7 +21,7 @@ void link_at_end(Form* form, Field* field) {
 
 }  // namespace
 
-int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col, FieldVariable variable,
                              const char* picture, FieldValidateFn validate, const char* message, void* help,
                              int16_t active_attr, int16_t inactive_attr, int16_t width_limit, uint16_t flags,
                              ChoiceItem* choices, FieldHookFn on_enter, FieldHookFn on_leave) {
@@ -73,7 +73,7 @@ int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t co
     return 0;
 }
 
-int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, FieldVariable variable,
                           const char* picture, FieldValidateFn validate, const char* message, void* help,
                           int16_t active_attr, int16_t inactive_attr) {
     return define_form_field_ex(form, window, row, col, variable, picture, validate, message, help,
@@ -81,32 +81,32 @@ int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, 
                                 nullptr, nullptr);
 }
 
-int16_t define_field_ex(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_field_ex(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                         FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
                         int16_t inactive_attr, int16_t width_limit, uint16_t flags, ChoiceItem* choices) {
     return define_form_field_ex(nullptr, USE_DEFAULT, row, col, variable, picture, validate, message, help,
                                 active_attr, inactive_attr, width_limit, flags, choices, nullptr, nullptr);
 }
 
-int16_t define_field_hooked(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_field_hooked(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                             FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
                             int16_t inactive_attr) {
     return define_field_ex(row, col, variable, picture, validate, message, help, active_attr, inactive_attr,
                            USE_DEFAULT, default_field_flags, nullptr);
 }
 
-int16_t define_field(int16_t row, int16_t col, void* variable, const char* picture) {
+int16_t define_field(int16_t row, int16_t col, FieldVariable variable, const char* picture) {
     return define_field_hooked(row, col, variable, picture, nullptr, nullptr, nullptr, USE_DEFAULT,
                                USE_DEFAULT);
 }
 
-int16_t define_choice_field(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_choice_field(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                             int16_t width_limit, uint16_t flags, ChoiceItem* choices) {
     return define_field_ex(row, col, variable, picture, nullptr, nullptr, nullptr, USE_DEFAULT, USE_DEFAULT,
                            width_limit, flags, choices);
 }
 
-int16_t define_field_here(void* variable, const char* picture) {
+int16_t define_field_here(FieldVariable variable, const char* picture) {
     int16_t row = screen_row;
     int16_t col = screen_col;
     if (window_output_in_use()) {
@@ -117,7 +117,7 @@ int16_t define_field_here(void* variable, const char* picture) {
                                USE_DEFAULT);
 }
 
-int16_t define_labelled_field(int16_t row, int16_t col, const char* label, void* variable,
+int16_t define_labelled_field(int16_t row, int16_t col, const char* label, FieldVariable variable,
                               const char* picture) {
     print_at(row, col, label);
     return define_field(row, static_cast<int16_t>(col + std::strlen(label)), variable, picture);

@@ -5,6 +5,7 @@
 /// digit positions make a numeric field, '9', 'A', 'X', 'a' and 'x' take a
 /// digit, a letter or anything, other characters are literals.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 struct Form;
@@ -125,38 +126,59 @@ Form* new_form(const char* name);
 /// A new field record in no form; null with last_error 1.
 Field* new_field();
 
+/// The variable a definer binds, as its address: a char array for FF_TEXT,
+/// an int16_t for FF_INT, a double for FF_DOUBLE, or any address as void*.
+/// An address of any other type is refused by the compiler ("use of deleted
+/// function"): above all a plain `int`, 32 bits here where FF_INT stores 16,
+/// as DOS's int had; declare such a variable int16_t.
+class FieldVariable {
+public:
+    FieldVariable(char* text) : address_(text) {}         ///< FF_TEXT
+    FieldVariable(int16_t* number) : address_(number) {}  ///< FF_INT
+    FieldVariable(double* number) : address_(number) {}   ///< FF_DOUBLE
+    FieldVariable(void* address) : address_(address) {}   ///< any, unchecked
+    FieldVariable(std::nullptr_t) : address_(nullptr) {}  ///< none
+    /// No field kind fits: int, long, float, unsigned, ... (see above).
+    template <typename Other>
+    FieldVariable(Other*) = delete;
+    operator void*() const { return address_; }  ///< the address, as Field::variable holds it
+
+private:
+    void* address_;
+};
+
 /// Defines a field at the end of a form (null: the default form, made when
 /// needed) and shows it: the edit text is made from the variable's value now.
 /// The window USE_DEFAULT is the current window while window output is in use.
 /// 0; -1 with last_error 2 (not a form) or 1 (out of memory), or for a numeric
 /// variable without picture that is neither FF_INT nor FF_DOUBLE. A field that
 /// fails is not linked: the form stays as it was.
-int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+int16_t define_form_field_ex(Form* form, int16_t window, int16_t row, int16_t col, FieldVariable variable,
                              const char* picture, FieldValidateFn validate, const char* message, void* help,
                              int16_t active_attr, int16_t inactive_attr, int16_t width_limit, uint16_t flags,
                              ChoiceItem* choices, FieldHookFn on_enter, FieldHookFn on_leave);
 /// define_form_field_ex without width limit, choices or hooks, with default_field_flags.
-int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, void* variable,
+int16_t define_form_field(Form* form, int16_t window, int16_t row, int16_t col, FieldVariable variable,
                           const char* picture, FieldValidateFn validate, const char* message, void* help,
                           int16_t active_attr, int16_t inactive_attr);
 /// define_form_field_ex on the default form in the default window, without hooks.
-int16_t define_field_ex(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_field_ex(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                         FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
                         int16_t inactive_attr, int16_t width_limit, uint16_t flags, ChoiceItem* choices);
 /// A field of the default form with a validation function, message, help and
 /// attributes, and default_field_flags.
-int16_t define_field_hooked(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_field_hooked(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                             FieldValidateFn validate, const char* message, void* help, int16_t active_attr,
                             int16_t inactive_attr);
 /// A field of the default form: a variable through a picture, default_field_flags.
-int16_t define_field(int16_t row, int16_t col, void* variable, const char* picture);
+int16_t define_field(int16_t row, int16_t col, FieldVariable variable, const char* picture);
 /// A field of the default form with a choice list, width limit and flags.
-int16_t define_choice_field(int16_t row, int16_t col, void* variable, const char* picture,
+int16_t define_choice_field(int16_t row, int16_t col, FieldVariable variable, const char* picture,
                             int16_t width_limit, uint16_t flags, ChoiceItem* choices);
 /// define_field at the output cursor.
-int16_t define_field_here(void* variable, const char* picture);
+int16_t define_field_here(FieldVariable variable, const char* picture);
 /// Prints the label at (row, col) and defines the field just after it.
-int16_t define_labelled_field(int16_t row, int16_t col, const char* label, void* variable,
+int16_t define_labelled_field(int16_t row, int16_t col, const char* label, FieldVariable variable,
                               const char* picture);
 
 /// A choice list from (name, code) pairs ending with a null name; the strings
@@ -177,3 +199,7 @@ ChoiceItem* find_choice(ChoiceItem* first, const char* name, const char* code);
 /// Takes the item out of the list without freeing it and returns the list's
 /// first item; null with last_error 21, 22 (not an item) or 23 (now empty).
 ChoiceItem* unlink_choice(ChoiceItem* first, ChoiceItem* item);
+/// Frees every item of the list from `first` on; the strings stay the
+/// program's. No field may use the list afterwards. 0 (also for null), -1
+/// with last_error 21 when `first` is not a choice item.
+int16_t free_choice_list(ChoiceItem* first);

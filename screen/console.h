@@ -24,3 +24,6 @@ int console_wait_char(int milliseconds);
 /// Where the last mouse event console_read_char gave happened: the screen
 /// cell, from 0, as a mouse driver would tell.
 void console_mouse_cell(int* row, int* col);
+/// as_key non-zero: Ctrl-C is read as character 3, as DOS's console input
+/// gave it; 0 (the start): Ctrl-C interrupts and ends the program.
+void console_ctrl_c_as_key(int as_key);

@@ -15,3 +15,5 @@ int console_wait_char(int milliseconds) {
 }
 
 void console_mouse_cell(int* row, int* col) { platform_device().mouse_cell(row, col); }
+
+void console_ctrl_c_as_key(int as_key) { platform_device().ctrl_c_as_key(as_key != 0); }

@@ -33,4 +33,7 @@ struct ScreenDevice {
     /// The cell, from 0, of the last mouse event read_char handed out (0 and
     /// a KC_MOUSE_ scan code); meaningless before the first.
     void (*mouse_cell)(int* row, int* col);
+    /// True: Ctrl-C is read as character 3; false (the start): it interrupts
+    /// the program, as the terminal's own setting has it.
+    void (*ctrl_c_as_key)(bool as_key);
 };

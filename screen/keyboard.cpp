@@ -1,3 +1,5 @@
+// get_key with its push-back queue, filter and hot keys; the key settings and
+// the choice of Ctrl-C as a key.
 #include "screen/keyboard.h"
 
 #include "screen/console.h"
@@ -51,7 +53,17 @@ int16_t moving_window = 0;
 KEY_SETTINGS(DEFINE_KEY_SETTING)
 #undef DEFINE_KEY_SETTING
 
+static int16_t ctrl_c_is_key = 0;
+
+int16_t set_ctrl_c_key(int16_t as_key) {
+    const int16_t previous = ctrl_c_is_key;
+    ctrl_c_is_key = as_key != 0 ? 1 : 0;
+    console_ctrl_c_as_key(ctrl_c_is_key);
+    return previous;
+}
+
 void reset_keyboard_settings() {
+    set_ctrl_c_key(0);
     key_queue_count = 0;
     last_key_extended = 0;
     idle_hook = nullptr;
@@ -108,9 +120,9 @@ int16_t read_console_key() {
 // With an idle hook installed the hook runs between short waits; without one
 // the console read itself blocks, which costs no processor time. A device
 // whose input is gone reports a character at once, so the read that follows
-// gets its Esc.
+// gets its Esc. A hook may take itself away (or install another) as it runs.
 void wait_with_idle_hook() {
-    while (!key_waiting()) {
+    while (idle_hook != nullptr && !key_waiting()) {
         idle_hook();
         if (key_waiting() || console_wait_char(10)) return;
     }

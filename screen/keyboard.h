@@ -63,6 +63,12 @@ int16_t push_key(int16_t key);
 /// asked for get_key.
 int16_t queue_typed_keys();
 
-/// Puts the queue, the hooks and every key setting back to their initial
-/// values; for tests that need a fresh keyboard.
+/// 1: Ctrl-C reaches get_key as key 3, as on DOS, and no longer ends the
+/// program; 0 (the start): Ctrl-C interrupts, giving the terminal back and
+/// ending the program by its signal, whatever form is open. Holds from now on,
+/// across end_windows and start_windows. Returns the previous choice.
+int16_t set_ctrl_c_key(int16_t as_key);
+
+/// Puts the queue, the hooks, every key setting and the Ctrl-C choice back to
+/// their initial values; for tests that need a fresh keyboard.
 void reset_keyboard_settings();

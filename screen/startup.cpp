@@ -1,3 +1,5 @@
+// The library's start and end, the shell run between the two, and the end
+// of the program on a fatal error.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -71,6 +73,18 @@ void end_windows(int16_t close_all) {
     place_cursor(1);
     set_hardware_cursor(23, 0);
     leave_full_screen();
+}
+
+int run_shell_command(const char* command) {
+    // Console output meanwhile would land in video memory too.
+    uint8_t picture[IMAGE_CELLS * CELL_BYTES];
+    read_screen_cells(0, 0, picture, IMAGE_CELLS);
+    leave_full_screen();
+    const int status = std::system(command);
+    write_screen_cells(0, 0, picture, IMAGE_CELLS);
+    place_cursor(1);
+    if (const char* refusal = enter_full_screen()) fatal_error(refusal);
+    return status;
 }
 
 void fatal_error(const char* message) {

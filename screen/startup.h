@@ -17,6 +17,14 @@ void start_windows(int16_t flag);
 /// first, restoring what lay under each. The cursor is left at row 23, column
 /// 0 for the closing console messages, and the device gives the terminal back.
 void end_windows(int16_t close_all);
+/// Runs `command` with std::system while the terminal is the shell's again,
+/// as after end_windows, then takes it back and repaints the whole picture;
+/// the windows stay as they were. Returns what std::system returned. It is
+/// leave_full_screen(), the command, then enter_full_screen(), a pair a
+/// program may also call itself around other work on the normal screen;
+/// run_shell_command also keeps the picture from console output meanwhile,
+/// which would go into video memory as well.
+int run_shell_command(const char* command);
 /// Gives the terminal back, prints "TERMINAL ERROR: " and the message, and
 /// ends the program with status 1. Never returns; the windows are not closed.
 [[noreturn]] void fatal_error(const char* message);

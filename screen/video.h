@@ -67,8 +67,10 @@ void update_screen();
 /// Shows video memory, then waits `count` effect-delay units (about a
 /// microsecond each).
 void pause_screen(int32_t count);
-/// The device takes the screen at the library's start. Null when taken, else
+/// The device takes the screen at the library's start, and again after
+/// leave_full_screen, the picture then repainted whole. Null when taken, else
 /// why the device refused (the screen is then left alone).
 const char* enter_full_screen();
-/// Gives the screen back as it was before enter_full_screen.
+/// Gives the screen back as it was before enter_full_screen, video memory and
+/// the windows kept; see run_shell_command.
 void leave_full_screen();

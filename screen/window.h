@@ -160,7 +160,8 @@ WindowRecord* window_slot(int16_t number);
 /// The record of an open window; null when it is not open.
 WindowRecord* get_window_record(int16_t number);
 /// Gets (mode 4) or sets (mode 5) the flags of an open window; setting draws
-/// nothing. 0, -1 when not open, -2 for another mode.
+/// nothing and keeps WF_OPEN, which only open_window and close_window change.
+/// 0, -1 when not open, -2 for another mode.
 int16_t access_window_flags(int16_t number, uint16_t* flags, int16_t mode);
 /// Gets (mode 4) or sets (mode 5) the six attributes of an open window;
 /// setting draws nothing. 0, -2 when not open, -1 for another mode.

@@ -1,3 +1,5 @@
+// The accessors of the window table: records, flags, attributes, corners,
+// sizes, views and cursors of open windows.
 #include "screen/window.h"
 
 WindowRecord* get_window_record(int16_t number) {
@@ -12,7 +14,10 @@ int16_t access_window_flags(int16_t number, uint16_t* flags, int16_t mode) {
     if (mode == WINDOW_ACCESS_GET)
         *flags = record->flags;
     else if (mode == WINDOW_ACCESS_SET)
-        record->flags = *flags;
+        // Whether the slot is open is the table's own record, as at creation:
+        // a flag word written from a literal must not close the window behind
+        // the counts and the stacking order.
+        record->flags = uint16_t(*flags | WF_OPEN);
     else
         return -2;
     return 0;

@@ -116,7 +116,11 @@ int16_t select_window(int16_t number) {
         restore_background(number);
         recompose_others(number);
         paint_window(number, *record);
-        raise_window(number);
+        // Made visible through its flags, it has no place in the order yet.
+        if (is_stacked(number))
+            raise_window(number);
+        else
+            stack_on_top(number);
         flush_window_down(number);
         current_window = number;
         update_cursor(number);

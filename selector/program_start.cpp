@@ -111,8 +111,6 @@ std::string read_word(FILE* in) {
 }
 
 int listmule_run(int argc, char** argv, FILE* console_input) {
-    // Built once; the form keeps pointers into it for as long as it lives.
-    static ChoiceItem* const protocols = build_protocol_list();
     reset_program_state();
     const int status = parse_command_line(argc, argv, command_line);
     if (status >= 0) return status;
@@ -126,6 +124,8 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     create_program_windows();
     read_settings(settings);
     select_window(form_window);
+    // The form keeps pointers into the list until the run ends.
+    ChoiceItem* const protocols = build_protocol_list();
     define_settings_form(settings, protocols, OLD_PCBOARD_LABEL);
     show_splash();
     list_shown = false;
@@ -137,5 +137,7 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     show_status_line();
     take_list_attributes();
     list_shown = true;
-    return browse_list();
+    const int result = browse_list();
+    free_choice_list(protocols);
+    return result;
 }

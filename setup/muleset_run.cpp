@@ -23,11 +23,12 @@ void set_program_keys() {
 }
 
 int16_t edit_settings() {
-    // Built once; the form keeps pointers into it for as long as it lives.
-    static ChoiceItem* const protocols = build_protocol_list();
+    // The form keeps pointers into the list until it is read.
+    ChoiceItem* const protocols = build_protocol_list();
     form_window = create_window(0, 0, 24, 79, MULESET_TITLE);
     define_settings_form(settings, protocols, MULESET_OLD_PCBOARD_LABEL, true);
     const int16_t key = read_fields();
+    free_choice_list(protocols);
     close_window(form_window);
     end_windows(1);
     return key;

@@ -43,11 +43,14 @@ void mouse_cell(int* row, int* col) {
     *col = last_mouse.col;
 }
 
+// Scripted keys are keys: a 3 fed is read as 3 either way.
+void ctrl_c_is_scripted(bool) {}
+
 }  // namespace
 
 const ScreenDevice memory_device = {
     enter,           leave,     owns_stdout,  show,      bell,       pause_microseconds, report_equipment,
-    report_ega_info, read_char, char_waiting, wait_char, mouse_cell,
+    report_ega_info, read_char, char_waiting, wait_char, mouse_cell, ctrl_c_is_scripted,
 };
 
 void memory_screen_reset(uint16_t equipment_word, uint8_t ega_info) {

@@ -1,9 +1,12 @@
+// The key decoder: terminal bytes to PC console characters, the scan codes
+// those of the key names in screen/key_codes.h.
 #include "screen/terminal/key_decoder.h"
 
 #include <cstdlib>
 #include <vector>
 
 #include "screen/charset/cp437.h"
+#include "screen/key_codes.h"
 
 namespace {
 
@@ -20,28 +23,50 @@ struct Scans {
     uint8_t plain, shift, ctrl, alt;
 };
 
+constexpr uint8_t scan(int16_t key) { return static_cast<uint8_t>(key - 256); }
+constexpr Scans scans(int16_t plain, int16_t shift, int16_t ctrl, int16_t alt) {
+    return {scan(plain), scan(shift), scan(ctrl), scan(alt)};
+}
+
 constexpr Scans F_KEYS[12] = {
-    {0x3B, 0x54, 0x5E, 0x68}, {0x3C, 0x55, 0x5F, 0x69}, {0x3D, 0x56, 0x60, 0x6A}, {0x3E, 0x57, 0x61, 0x6B},
-    {0x3F, 0x58, 0x62, 0x6C}, {0x40, 0x59, 0x63, 0x6D}, {0x41, 0x5A, 0x64, 0x6E}, {0x42, 0x5B, 0x65, 0x6F},
-    {0x43, 0x5C, 0x66, 0x70}, {0x44, 0x5D, 0x67, 0x71}, {0x85, 0x87, 0x89, 0x8B}, {0x86, 0x88, 0x8A, 0x8C},
+    scans(KC_F1, KC_SHIFT_F1, KC_CTRL_F1, KC_ALT_F1),
+    scans(KC_F2, KC_SHIFT_F2, KC_CTRL_F2, KC_ALT_F2),
+    scans(KC_F3, KC_SHIFT_F3, KC_CTRL_F3, KC_ALT_F3),
+    scans(KC_F4, KC_SHIFT_F4, KC_CTRL_F4, KC_ALT_F4),
+    scans(KC_F5, KC_SHIFT_F5, KC_CTRL_F5, KC_ALT_F5),
+    scans(KC_F6, KC_SHIFT_F6, KC_CTRL_F6, KC_ALT_F6),
+    scans(KC_F7, KC_SHIFT_F7, KC_CTRL_F7, KC_ALT_F7),
+    scans(KC_F8, KC_SHIFT_F8, KC_CTRL_F8, KC_ALT_F8),
+    scans(KC_F9, KC_SHIFT_F9, KC_CTRL_F9, KC_ALT_F9),
+    scans(KC_F10, KC_SHIFT_F10, KC_CTRL_F10, KC_ALT_F10),
+    scans(KC_F11, KC_SHIFT_F11, KC_CTRL_F11, KC_ALT_F11),
+    scans(KC_F12, KC_SHIFT_F12, KC_CTRL_F12, KC_ALT_F12),
 };
-constexpr Scans HOME = {0x47, 0x47, 0x77, 0x97};
-constexpr Scans UP = {0x48, 0x48, 0x8D, 0x98};
-constexpr Scans PGUP = {0x49, 0x49, 0x84, 0x99};
-constexpr Scans LEFT = {0x4B, 0x4B, 0x73, 0x9B};
-constexpr Scans RIGHT = {0x4D, 0x4D, 0x74, 0x9D};
-constexpr Scans END = {0x4F, 0x4F, 0x75, 0x9F};
-constexpr Scans DOWN = {0x50, 0x50, 0x91, 0xA0};
-constexpr Scans PGDN = {0x51, 0x51, 0x76, 0xA1};
-constexpr Scans INS = {0x52, 0x52, 0x92, 0xA2};
-constexpr Scans DEL = {0x53, 0x53, 0x93, 0xA3};
-constexpr uint8_t SHIFT_TAB = 0x0F;
+// Shift with a cursor or editing key gives its plain code.
+constexpr Scans HOME = scans(KC_HOME, KC_HOME, KC_CTRL_HOME, KC_ALT_HOME);
+constexpr Scans UP = scans(KC_UP, KC_UP, KC_CTRL_UP, KC_ALT_UP);
+constexpr Scans PGUP = scans(KC_PGUP, KC_PGUP, KC_CTRL_PGUP, KC_ALT_PGUP);
+constexpr Scans LEFT = scans(KC_LEFT, KC_LEFT, KC_CTRL_LEFT, KC_ALT_LEFT);
+constexpr Scans RIGHT = scans(KC_RIGHT, KC_RIGHT, KC_CTRL_RIGHT, KC_ALT_RIGHT);
+constexpr Scans END = scans(KC_END, KC_END, KC_CTRL_END, KC_ALT_END);
+constexpr Scans DOWN = scans(KC_DOWN, KC_DOWN, KC_CTRL_DOWN, KC_ALT_DOWN);
+constexpr Scans PGDN = scans(KC_PGDN, KC_PGDN, KC_CTRL_PGDN, KC_ALT_PGDN);
+constexpr Scans INS = scans(KC_INS, KC_INS, KC_CTRL_INS, KC_ALT_INS);
+constexpr Scans DEL = scans(KC_DEL, KC_DEL, KC_CTRL_DEL, KC_ALT_DEL);
+constexpr uint8_t SHIFT_TAB = scan(KC_SHIFT_TAB);
 
 // Alt with a letter or digit gives the scan code of that key.
-constexpr uint8_t ALT_LETTERS[26] = {0x1E, 0x30, 0x2E, 0x20, 0x12, 0x21, 0x22, 0x23, 0x17,
-                                     0x24, 0x25, 0x26, 0x32, 0x31, 0x18, 0x19, 0x10, 0x13,
-                                     0x1F, 0x14, 0x16, 0x2F, 0x11, 0x2D, 0x15, 0x2C};
-constexpr uint8_t ALT_DIGITS[10] = {0x81, 0x78, 0x79, 0x7A, 0x7B, 0x7C, 0x7D, 0x7E, 0x7F, 0x80};
+constexpr uint8_t ALT_LETTERS[26] = {
+    scan(KC_ALT_A), scan(KC_ALT_B), scan(KC_ALT_C), scan(KC_ALT_D), scan(KC_ALT_E), scan(KC_ALT_F),
+    scan(KC_ALT_G), scan(KC_ALT_H), scan(KC_ALT_I), scan(KC_ALT_J), scan(KC_ALT_K), scan(KC_ALT_L),
+    scan(KC_ALT_M), scan(KC_ALT_N), scan(KC_ALT_O), scan(KC_ALT_P), scan(KC_ALT_Q), scan(KC_ALT_R),
+    scan(KC_ALT_S), scan(KC_ALT_T), scan(KC_ALT_U), scan(KC_ALT_V), scan(KC_ALT_W), scan(KC_ALT_X),
+    scan(KC_ALT_Y), scan(KC_ALT_Z),
+};
+constexpr uint8_t ALT_DIGITS[10] = {
+    scan(KC_ALT_0), scan(KC_ALT_1), scan(KC_ALT_2), scan(KC_ALT_3), scan(KC_ALT_4),
+    scan(KC_ALT_5), scan(KC_ALT_6), scan(KC_ALT_7), scan(KC_ALT_8), scan(KC_ALT_9),
+};
 
 void extended(uint8_t scan, std::deque<int>& out) {
     out.push_back(0);

@@ -86,6 +86,10 @@ TerminalCapabilities current_terminal_capabilities() {
     caps.smam = text("smam");
     caps.rmam = text("rmam");
     caps.bel = text("bel");
+    caps.ich1 = text("ich1");
+    caps.ich = text("ich");
+    caps.smir = text("smir");
+    caps.rmir = text("rmir");
     caps.smcup = text("smcup");
     caps.rmcup = text("rmcup");
     caps.enacs = text("enacs");

@@ -11,6 +11,7 @@ struct TerminalCapabilities {
     // Colours and attributes.
     std::string sgr0, setaf, setab, bold, smul, rev;
     std::string civis, cnorm, smam, rmam, bel;
+    std::string ich1, ich, smir, rmir;      // inserting characters
     std::string smcup, rmcup;               // the full-screen mode's own screen
     std::string enacs, smacs, rmacs, acsc;  // the line-drawing set
     int colours = 0;

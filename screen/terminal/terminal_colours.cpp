@@ -18,14 +18,15 @@ CellStyle style_for_attribute(uint8_t attr, TerminalPalette palette) {
         style.bold = (fg & 8) != 0;
     } else {
         // The monochrome adapter knew black on white (reverse), black on
-        // black (nothing shown), underline for foreground 1, and intensity.
+        // black (nothing shown), underline for foreground 1, and intensity;
+        // black on any other background was normal text.
         bool bright = (fg & 8) != 0;
         fg &= 7;
         bg &= 7;
         style.bold = bright;
         if (bg == 7 && fg == 0) {
             style.reverse = true;
-        } else if (fg == 0) {
+        } else if (fg == 0 && bg == 0) {
             style.hidden = true;
             style.bold = false;
         } else {

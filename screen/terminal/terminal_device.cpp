@@ -15,4 +15,5 @@ const ScreenDevice terminal_device = {
     terminal_flush,          terminal_bell,      terminal_pause_microseconds,
     terminal_equipment_word, no_ega_information, terminal_read_char,
     terminal_char_waiting,   terminal_wait_char, terminal_mouse_cell,
+    terminal_ctrl_c_as_key,
 };

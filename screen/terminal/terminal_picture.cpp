@@ -181,8 +181,13 @@ void TerminalPicture::draw_row(int row, const Row& target, TerminalWriter& out) 
             col = end;
             continue;
         }
-        // The one cell a terminal cannot print without scrolling stays as it is.
-        if (out.can_put_at(row, col)) {
+        // The one cell a terminal cannot print without scrolling is pushed
+        // into place, or else stays as it is.
+        if (out.inserts_at(row, col)) {
+            out.put_by_inserting(row, col, glyph(target[col]), style(target[col]), glyph(target[col - 1]),
+                                 style(target[col - 1]));
+            have[col - 1] = target[col - 1];
+        } else if (out.can_put_at(row, col)) {
             out.move_to(row, col);
             out.set_pen(style(target[col]));
             out.put(glyph(target[col]));

@@ -85,11 +85,15 @@ void send_to_terminal(const char* bytes, size_t length) {
 
 void send_to_terminal(const std::string& bytes) { send_to_terminal(bytes.data(), bytes.size()); }
 
+bool ctrl_c_key = false;
+
 // Ctrl-S and Ctrl-Q are keys, Enter stays 13, and line feed only moves
-// down; Ctrl-C and Ctrl-Z still signal.
+// down; Ctrl-Z and Ctrl-\ still signal, and Ctrl-C unless the program reads
+// it as a key.
 termios modes_for_program(termios modes) {
     modes.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL);
     modes.c_lflag |= ISIG;
+    if (ctrl_c_key) modes.c_cc[VINTR] = _POSIX_VDISABLE;
     modes.c_iflag &= ~static_cast<tcflag_t>(IXON | ICRNL | INLCR | IGNCR);
     modes.c_oflag &= ~static_cast<tcflag_t>(ONLCR);
     modes.c_cc[VMIN] = 1;
@@ -222,6 +226,13 @@ void terminal_leave() {
     give_back_terminal();
     writer.reset();
     active = false;
+}
+
+void terminal_ctrl_c_as_key(bool as_key) {
+    ctrl_c_key = as_key;
+    if (!active) return;
+    program_modes = modes_for_program(shell_modes);
+    tcsetattr(tty_fd(), TCSADRAIN, &program_modes);
 }
 
 void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {

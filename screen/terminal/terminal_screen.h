@@ -9,6 +9,9 @@
 const char* terminal_enter();
 // Gives the terminal back in the state it was found; also run at exit.
 void terminal_leave();
+// Ctrl-C read as character 3 (true) or interrupting the program (false),
+// now when the terminal is taken and at every later take.
+void terminal_ctrl_c_as_key(bool as_key);
 // True while full-screen output goes to the terminal standard output is on.
 bool terminal_owns_stdout();
 

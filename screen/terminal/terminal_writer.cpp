@@ -176,8 +176,34 @@ bool TerminalWriter::scrolls_at(int row, int col) const {
     return caps_->auto_margin && !caps_->wrap_waits && row == rows_ - 1 && col == cols_ - 1;
 }
 
+bool TerminalWriter::inserts() const {
+    return !caps_->ich1.empty() || !caps_->ich.empty() || (!caps_->smir.empty() && !caps_->rmir.empty());
+}
+
 bool TerminalWriter::can_put_at(int row, int col) const {
-    return !scrolls_at(row, col) || (!caps_->rmam.empty() && !caps_->smam.empty());
+    return !scrolls_at(row, col) || switches_margin() || (col > 0 && inserts());
+}
+
+bool TerminalWriter::inserts_at(int row, int col) const {
+    return scrolls_at(row, col) && !switches_margin() && col > 0 && inserts();
+}
+
+void TerminalWriter::put_by_inserting(int row, int col, char32_t glyph, const CellStyle& style,
+                                      char32_t before, const CellStyle& before_style) {
+    move_to(row, col - 1);
+    set_pen(style);
+    put(glyph);
+    move_to(row, col - 1);
+    set_pen(before_style);
+    if (caps_->ich1.empty() && caps_->ich.empty()) {
+        emit(caps_->smir);
+        add_glyph(before);
+        emit(caps_->rmir);
+    } else {
+        emit(caps_->ich1.empty() ? with_parameters(caps_->ich, 1) : caps_->ich1);
+        add_glyph(before);
+    }
+    col_ = col;
 }
 
 void TerminalWriter::add_glyph(char32_t glyph) {

@@ -30,8 +30,15 @@ public:
         return glyph < 0x80 ? 1 : glyph < 0x800 ? 2 : glyph < 0x10000 ? 3 : 4;
     }
     // False for the bottom-right cell of a terminal that would scroll when
-    // it is printed.
+    // it is printed, and can neither switch its margin off nor insert.
     bool can_put_at(int row, int col) const;
+    // That cell needs put_by_inserting: the terminal inserts but keeps its margin.
+    bool inserts_at(int row, int col) const;
+    // Prints `glyph` in the cell at (row, col) as curses does: in the cell
+    // before it, which the glyph of that cell is then inserted into, pushing
+    // the first one on. The cursor ends on (row, col).
+    void put_by_inserting(int row, int col, char32_t glyph, const CellStyle& style, char32_t before,
+                          const CellStyle& before_style);
 
     // Whether blanks erased in the pen of `style` look like blanks printed in it.
     bool erases_as(const CellStyle& style) const;
@@ -56,6 +63,8 @@ public:
 
 private:
     bool scrolls_at(int row, int col) const;
+    bool switches_margin() const { return !caps_->rmam.empty() && !caps_->smam.empty(); }
+    bool inserts() const;
     std::string move_text(int from_row, int from_col, int row, int col) const;
     std::string pen_text(const CellStyle& style) const;
     void emit(const std::string& sequence);

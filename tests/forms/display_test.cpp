@@ -3,7 +3,7 @@
 #include <string>
 #include "forms/forms.h"
 #include "screen/screen.h"
-#include "tests/screen/window_test_fixture.h"
+#include "tests/forms/forms_test_support.h"
 
 namespace {
 
@@ -138,17 +138,12 @@ TEST(PictureCharacters, InputPositionsAndBlanks) {
 }
 
 // A field drawn by hand, its texts in buffers the test owns.
-class FieldDisplay : public WindowTest {
+class FieldDisplay : public FormsLibraryTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FormsLibraryTest::SetUp();
         paint_pattern();
-        access_level = 0;
         last_error = 0;
-    }
-    void TearDown() override {
-        access_level = 0;
-        WindowTest::TearDown();
     }
     Field make(const char* text, const char* picture, int16_t row, int16_t col, int16_t width = 99) {
         std::strcpy(text_buffer, text);

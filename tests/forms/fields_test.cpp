@@ -14,22 +14,13 @@ std::vector<Field*> fields_of(const Form* form) {
 
 // Definitions on a fresh library over a patterned screen; the default form
 // and its fields are given back afterwards.
-class Definition : public WindowTest {
+class Definition : public FormsLibraryTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        FormsLibraryTest::SetUp();
         paint_pattern();
         before = screen_snapshot();
-        default_field_flags = FF_TEXT;
         last_error = 0;
-    }
-    void TearDown() override {
-        if (default_form != nullptr) {
-            if (default_form->first_field != nullptr) release_fields(default_form);
-            lib_free(default_form);
-            default_form = nullptr;
-        }
-        WindowTest::TearDown();
     }
     std::vector<uint8_t> before;
 };
@@ -207,7 +198,8 @@ TEST_F(Definition, FormNameIsCutTo31Characters) {
     lib_free(f);
 }
 
-// Choice lists, freed item by item as no library operation frees them.
+// Choice lists, each item kept and freed on its own, since unlinking takes
+// items out of their list.
 class ChoiceList : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -325,6 +317,19 @@ TEST_F(ChoiceList, UnlinkTakesAnItemOutWithoutFreeingIt) {
     last_error = 0;
     EXPECT_EQ(unlink_choice(two, two), nullptr);
     EXPECT_EQ(last_error, FORM_ERR_LIST_EMPTIED);
+}
+
+// The sanitizer build's leak checker sees an item left over.
+TEST(FreeChoiceList, FreesEveryItemAndRefusesWhatIsNotAList) {
+    ChoiceItem* list = build_choice_list(protocol_list);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(free_choice_list(list), 0);
+    EXPECT_EQ(free_choice_list(nullptr), 0) << "as for a list built from an empty array";
+    ChoiceItem fake{};
+    last_error = 0;
+    EXPECT_EQ(free_choice_list(&fake), -1);
+    EXPECT_EQ(last_error, FORM_ERR_NOT_CHOICE_LIST);
+    last_error = 0;
 }
 
 TEST_F(ChoiceList, UnlinkRefusesWhatIsNotAListOrAnItem) {

@@ -66,16 +66,8 @@ protected:
     void SetUp() override {
         FormTest::SetUp();
         use_page_keys_for_lists();
-        if (default_form && default_form->first_field) release_fields(default_form);
         on_first_key = nullptr;
         first_key_seen = false;
-    }
-    void TearDown() override {
-        before_field_hook = after_field_hook = form_end_hook = nullptr;
-        set_message_window(0);
-        message_row = message_length = 0;
-        if (default_form && default_form->first_field) release_fields(default_form);
-        FormTest::TearDown();
     }
 
     void open_settings_form() {

@@ -10,31 +10,33 @@
 #include "tests/support/protocol_list.h"
 #include "tests/support/test_name.h"
 
-// Item by item, as no library operation frees a choice list.
-inline void free_choice_list(ChoiceItem* item) {
-    while (item) {
-        ChoiceItem* next = item->next;
-        lib_free(item);
-        item = next;
-    }
-}
-
-// The key queue empty, overwrite mode, and a form to define fields on; every
-// hook and list key a test may set is put back, and its choice lists freed.
-class FormTest : public WindowTest {
+// A fresh library with the forms library as at start, given back after the
+// test the same way.
+class FormsLibraryTest : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
-        insert_mode = 0;
+        reset_forms_library();
+    }
+    void TearDown() override {
+        reset_forms_library();
+        WindowTest::TearDown();
+    }
+};
+
+// A form to define fields on, and the choice lists a test builds, freed
+// after it.
+class FormTest : public FormsLibraryTest {
+protected:
+    void SetUp() override {
+        FormsLibraryTest::SetUp();
         form = new_form("test");
     }
     void TearDown() override {
-        pick_accept_ends_form = 0;
-        insert_mode = 0;
         if (form->first_field) release_fields(form);
         lib_free(form);
         for (ChoiceItem* list : lists) free_choice_list(list);
-        WindowTest::TearDown();
+        FormsLibraryTest::TearDown();
     }
 
     // The pick-list keys both programs set.

@@ -39,20 +39,17 @@ void expect_well_linked(ChoiceItem* list) {
 
 // A fresh library over a patterned screen for every run; whatever a run
 // made is given back before the next one, so that only real leaks remain.
-class FormsOutOfMemory : public WindowTest {
+class FormsOutOfMemory : public FormsLibraryTest {
 protected:
     void TearDown() override {
         give_back();
-        WindowTest::TearDown();
+        FormsLibraryTest::TearDown();
     }
 
     void fresh(bool with_form_window = false) {
         give_back();
-        reset_window_library();
-        memory_screen_reset();
+        start_fresh_forms_library();
         paint_pattern();
-        reset_keyboard_settings();
-        default_field_flags = FF_TEXT;
         if (with_form_window) {
             ASSERT_EQ(create_window(0, 0, 24, 79, "Form"), 1);
         }
@@ -68,7 +65,7 @@ protected:
 
     void give_back() {
         release(own);
-        release(default_form);
+        reset_forms_library();
         for (ChoiceItem* list : lists) free_choice_list(list);
         lists.clear();
     }

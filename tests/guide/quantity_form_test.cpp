@@ -25,10 +25,12 @@ protected:
         memory_screen_reset();
         reset_window_library();
         reset_keyboard_settings();
+        reset_forms_library();
         start_windows(1);
     }
     void TearDown() override {
         end_windows(1);
+        reset_forms_library();  // a test stopped half-way leaves no field behind
         reset_keyboard_settings();
     }
 };

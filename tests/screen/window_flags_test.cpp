@@ -62,4 +62,50 @@ TEST_F(WindowFlags, WindowMadeVisibleByHandLeavesTheStackAlone) {
     EXPECT_EQ(open_count, 0);
 }
 
+// Flag words a program may write from a literal, none of them with WF_OPEN
+// (and one with every bit): set mode keeps the window open whatever it gets.
+// Those without WF_VISIBLE come last, since they leave the window's picture.
+constexpr uint16_t written_flag_words[] = {
+    WF_BORDER | WF_VISIBLE | WF_CURSOR, WF_BORDER | WF_VISIBLE | WF_SCROLLBARS, WF_VISIBLE, 0xFFFE, 0xFFFF, 0,
+};
+
+TEST_F(WindowFlags, FlagsSetFromALiteralKeepTheWindowOpen) {
+    for (uint16_t written : written_flag_words) {
+        SCOPED_TRACE(written);
+        // More windows, one after another, than the stacking order has places.
+        for (int round = 0; round < 60; ++round) {
+            const int16_t n = create_window(2, 2, 6, 30, nullptr);
+            ASSERT_EQ(n, 1) << "the number comes back each round";
+            uint16_t flags = written;
+            ASSERT_EQ(access_window_flags(n, &flags, WINDOW_ACCESS_SET), 0);
+            ASSERT_EQ(access_window_flags(n, &flags, WINDOW_ACCESS_GET), 0);
+            EXPECT_EQ(flags, written | WF_OPEN);
+            ASSERT_EQ(close_window(n), 0);
+            ASSERT_EQ(open_count, 0);
+            ASSERT_EQ(stacked_count, 0);
+        }
+        // A window hidden through its flags is not drawn again, nor taken off.
+        if (written & WF_VISIBLE) {
+            EXPECT_EQ(screen_snapshot(), background) << "every window left the screen";
+        }
+    }
+}
+
+TEST_F(WindowFlags, HiddenWindowMadeVisibleByHandIsStackedWhenSelected) {
+    const int16_t shown = create_window(10, 2, 14, 30, nullptr);
+    const int16_t hidden = create_window_ex(2, 2, 6, 30, nullptr, WF_BORDER, 0, 0);
+    uint16_t flags = WF_BORDER | WF_VISIBLE;
+    ASSERT_EQ(access_window_flags(hidden, &flags, WINDOW_ACCESS_SET), 0);
+    select_window(shown);
+    ASSERT_EQ(select_window(hidden), shown);
+    ASSERT_EQ(stacked_count, 2);
+    EXPECT_EQ(stacking_order[1], shown) << "the window below keeps its place";
+    EXPECT_EQ(stacking_order[2], hidden);
+    EXPECT_EQ(memory_char_at(2, 2), 0xC9) << "and it is drawn";
+    ASSERT_EQ(close_window(hidden), 0);
+    ASSERT_EQ(close_window(shown), 0);
+    EXPECT_EQ(stacked_count, 0);
+    EXPECT_EQ(screen_snapshot(), background);
+}
+
 }  // namespace

@@ -51,7 +51,7 @@ struct Snapshot {
 class ListMuleRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_fresh_library();
+        start_fresh_forms_library();
         char dir_template[] = "/tmp/listmule_test_XXXXXX";
         ASSERT_NE(mkdtemp(dir_template), nullptr);
         dir_ = dir_template;
@@ -64,7 +64,7 @@ protected:
     void TearDown() override {
         memory_clear_input();
         discard_line_list();
-        give_back_library();
+        give_back_forms_library();
         EXPECT_EQ(chdir(old_cwd_), 0);
         EXPECT_EQ(std::system(("rm -rf '" + dir_ + "'").c_str()), 0);
     }

@@ -52,14 +52,13 @@ struct ScreenAtKey {
 class MulesetRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_fresh_library();
+        start_fresh_forms_library();
         screens().clear();
         key_filter = look_at_screen;
     }
     void TearDown() override {
-        pick_accept_ends_form = 0;
         memory_clear_input();
-        give_back_library();
+        give_back_forms_library();
     }
 
     // Runs the program with the keys; then the input runs out, which reads

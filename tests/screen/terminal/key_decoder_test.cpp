@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen/key_codes.h"
 #include "screen/terminal/key_decoder.h"
 #include "tests/support/test_name.h"
 
@@ -25,6 +26,38 @@ struct KeyCase {
     const char* bytes;
     std::vector<int> chars;
 };
+
+// The key names of the odd rows of key_codes.h, each against the PC's own
+// scan code and against what the decoder makes of the key.
+TEST(KeyNames, AreThePcCodesTheDecoderGives) {
+    const struct {
+        const char* name;
+        int16_t code;
+        int scan;
+        const char* bytes;
+    } cases[] = {
+        {"F5", KC_F5, 0x3F, "\033[15~"},
+        {"F11", KC_F11, 0x85, "\033[23~"},
+        {"Shift-F12", KC_SHIFT_F12, 0x88, "\033[24;2~"},
+        {"Ctrl-F10", KC_CTRL_F10, 0x67, "\033[21;5~"},
+        {"Alt-F11", KC_ALT_F11, 0x8B, "\033[23;3~"},
+        {"Ctrl-Left", KC_CTRL_LEFT, 0x73, "\033[1;5D"},
+        {"Ctrl-PgUp", KC_CTRL_PGUP, 0x84, "\033[5;5~"},
+        {"Ctrl-Del", KC_CTRL_DEL, 0x93, "\033[3;5~"},
+        {"Alt-Home", KC_ALT_HOME, 0x97, "\033[1;3H"},
+        {"Alt-Del", KC_ALT_DEL, 0xA3, "\033[3;3~"},
+        {"Shift-Tab", KC_SHIFT_TAB, 0x0F, "\033[Z"},
+        {"Alt-Q", KC_ALT_Q, 0x10, "\033q"},
+        {"Alt-M", KC_ALT_M, 0x32, "\033m"},
+        {"Alt-9", KC_ALT_9, 0x80, "\0339"},
+        {"Alt-0", KC_ALT_0, 0x81, "\0330"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.code, 256 + c.scan);
+        EXPECT_EQ(decode(c.bytes), ext(c.scan));
+    }
+}
 
 class KeySequences : public ::testing::TestWithParam<KeyCase> {};
 

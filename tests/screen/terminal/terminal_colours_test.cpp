@@ -56,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttributeStyles,
                              StyleCase{0x01, M, -1, -1, false, true, false, false},
                              StyleCase{0x09, M, -1, -1, true, true, false, false},
                              StyleCase{0x70, M, -1, -1, false, false, true, false},
-                             StyleCase{0x00, M, -1, -1, false, false, false, true}),
+                             StyleCase{0x00, M, -1, -1, false, false, false, true},
+                             // A status line in black on cyan, a clock in black on green.
+                             StyleCase{0x30, M, -1, -1, false, false, false, false},
+                             StyleCase{0x28, M, -1, -1, true, false, false, false}),
                          [](const ::testing::TestParamInfo<StyleCase>& param_info) {
                              const char* palette = param_info.param.palette == M   ? "mono"
                                                    : param_info.param.palette == E ? "eight"
@@ -78,6 +81,26 @@ TEST(TerminalColours, EveryAttributeLooksItsOwnWay) {
             seen.insert({style.fg, style.bg, style.bold});
         }
         EXPECT_EQ(static_cast<int>(seen.size()), looks);
+    }
+}
+
+// The monochrome adapter's own table: background 0 and foreground 0 shows
+// nothing, foreground 1 on any background is underlined, background 7 and
+// foreground 0 is reverse video, every other pair is normal text; bit 3 is
+// intensity and bit 7 (blink) changes nothing of this.
+TEST(TerminalColours, MonochromeFollowsTheAdapterForAllAttributes) {
+    for (int attr = 0; attr < 256; ++attr) {
+        SCOPED_TRACE(::testing::Message() << std::hex << attr);
+        const int foreground = attr & 7, background = (attr >> 4) & 7;
+        const bool intense = (attr & 8) != 0;
+        const bool nothing = foreground == 0 && background == 0;
+        CellStyle style = style_for_attribute(static_cast<uint8_t>(attr), M);
+        EXPECT_EQ(style.hidden, nothing);
+        EXPECT_EQ(style.underline, foreground == 1);
+        EXPECT_EQ(style.reverse, foreground == 0 && background == 7);
+        EXPECT_EQ(style.bold, intense && !nothing);
+        EXPECT_EQ(style.fg, -1);
+        EXPECT_EQ(style.bg, -1);
     }
 }
 

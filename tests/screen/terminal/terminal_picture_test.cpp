@@ -86,6 +86,7 @@ private:
             col_ = 0;
             line_feed();
         }
+        if (inserting_) insert_blanks(1);
         ModelCell c = pen_;
         c.glyph = ch;
         cell(row_, col_) = c;
@@ -115,6 +116,11 @@ private:
     void scroll_down(int top, int bottom, int n) {
         for (int r = bottom; r >= top; --r)
             for (int c = 0; c < cols_; ++c) cell(r, c) = r - n >= top ? cell(r - n, c) : blank();
+    }
+
+    // The rest of the row moves right, its last cells falling off.
+    void insert_blanks(int n) {
+        for (int c = cols_ - 1; c >= col_; --c) cell(row_, c) = c - n >= col_ ? cell(row_, c - n) : blank();
     }
 
     void erase(int row, int from, int to) {
@@ -190,6 +196,12 @@ private:
             bottom_ = (p.size() > 1 && p[1] > 0 ? p[1] : rows_) - 1;
             row_ = col_ = 0;
             break;
+        case '@': insert_blanks(n); break;
+        case 'h':
+        case 'l':
+            if (p[0] != 4) ADD_FAILURE() << "mode " << text;
+            inserting_ = final == 'h';
+            break;
         case 'm': sgr(p); break;
         case 't': break;  // window title stack
         default: ADD_FAILURE() << "CSI " << text << final;
@@ -232,6 +244,7 @@ private:
     bool bce_, wrap_waits_;
     int row_ = 0, col_ = 0;
     bool wrap_pending_ = false;
+    bool inserting_ = false;
     int top_ = 0, bottom_;
     ModelCell pen_;
     std::vector<ModelCell> cells_;
@@ -399,6 +412,24 @@ TEST_P(PictureOnTerminal, EveryPictureOfALongRandomRunIsShownExactly) {
         EXPECT_EQ(model_->col(), cursor_col);
         EXPECT_EQ(update(cursor_row, cursor_col), 0u) << "step " << step << " again";
         if (HasFailure()) return;
+    }
+}
+
+// A status line's last cell: on a terminal that scrolls when that cell is
+// printed (ansi) it is printed in the cell before and pushed on by an insert.
+TEST_P(PictureOnTerminal, TheBottomRightCellIsShownWithoutScrolling) {
+    text(0, 0, "top row", 0x07);
+    text(24, 0, std::string(80, '='), 0x4F);
+    update();
+    for (char last : {'X', 'Y'}) {
+        code(24, 78) = 'o';
+        code(24, 79) = static_cast<uint8_t>(last);
+        attr(24, 79) = 0x1E;
+        update();
+        expect_shown(std::string("last cell ") + last);
+        EXPECT_EQ(model_->at(24, 79).glyph, char32_t(last));
+        EXPECT_EQ(model_->at(24, 78).glyph, U'o');
+        EXPECT_EQ(model_->at(0, 0).glyph, U't') << "nothing scrolled";
     }
 }
 

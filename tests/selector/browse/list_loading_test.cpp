@@ -52,6 +52,7 @@ protected:
         discard_line_list();
         memory_screen_reset();
         reset_window_library();
+        reset_forms_library();
         std::remove((dir_ + "/listmule.scr").c_str());
         std::remove((dir_ + "/listmule.lst").c_str());
         snapshots() = {};

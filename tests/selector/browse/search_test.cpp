@@ -100,7 +100,7 @@ protected:
     static constexpr int LINES = 80;
 
     void SetUp() override {
-        start_fresh_library();
+        start_fresh_forms_library();
         start_windows(1);
         main_window = create_window_ex(0, 0, 24, 79, "", WF_VISIBLE | WF_CURSOR | WF_EFFECT_EXPLODE, 25, 80);
         text_attr = get_window_record(main_window)->text_attr;
@@ -119,7 +119,7 @@ protected:
     void TearDown() override {
         for (LineNode* node : nodes_) delete node;
         line_list_head = nullptr;
-        reset_window_library();
+        give_back_forms_library();
     }
 
     // A page that no walk would draw, so that every row left over shows.

@@ -51,6 +51,7 @@ protected:
         discard_line_list();
         memory_screen_reset();
         reset_window_library();
+        reset_forms_library();
     }
 
     // Three files, the first and the third marked with INS.

@@ -51,20 +51,15 @@ const std::vector<ExpectedField> expected_fields(int16_t last_col) {
 class SettingsForm : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_fresh_library();
-        if (default_form && default_form->first_field) release_fields(default_form);
+        start_fresh_forms_library();
         window = create_window(0, 0, 24, 79, "FORM");
         protocols = build_protocol_list();
         record = muleset_defaults;
     }
     void TearDown() override {
-        if (default_form && default_form->first_field) release_fields(default_form);
-        for (ChoiceItem* item = protocols; item;) {
-            ChoiceItem* next = item->next;
-            lib_free(item);
-            item = next;
-        }
-        reset_window_library();
+        reset_forms_library();  // before the list its fields point into
+        free_choice_list(protocols);
+        give_back_library();
     }
 
     std::vector<Field*> fields() const {
