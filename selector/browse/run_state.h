@@ -31,7 +31,12 @@ extern AutoStartEntry auto_start;
 // --verbose: the script writer tells every marked line it leaves out.
 extern bool every_skipped_line;
 
-// Shows the status line on the bottom row of the current window.
+// The line of the file where a Ctrl-Z cut a plain list with text after it
+// (file_list_cut_at_line); 0 while none did or the list still loads.
+extern long list_cut_at_line;
+
+// Shows the status line on the bottom row of the current window: the
+// banner, or in its place the notice of a list cut by a Ctrl-Z.
 void show_status_line();
 
 // Ends the program from the browse screen without writing anything; returns
