@@ -8,6 +8,7 @@
 //
 // Usage: bench_browse [path of listmule]
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -19,6 +20,16 @@
 namespace {
 
 constexpr long BROWSE_LINES = 200;
+// The CPU of a key is its share of this many, each answered before the next.
+constexpr int TIMED_LINE_SCROLLS = 200;
+constexpr int TIMED_PAGE_TURNS = 100;
+constexpr long TIMED_LIST_LINES = 5000;
+constexpr long MARKED_LINES = 100000;
+constexpr double MOST_MARKING_MS = 4000;
+constexpr long END_LIST_LINES = 16000000;
+constexpr int TINY_RUNS = 21;
+const char* const SAMPLE = EXAMPLES_DIR "/sample.lst";
+const char* const SAMPLE_PAGE_END = "| Catalogue.";  // the sample's line on the bottom row of the first page
 constexpr int RUNS = 5;
 constexpr double TWO_ROWS_OF_CELLS = 160;
 // What less usually sends, for when it is not installed.
@@ -79,6 +90,127 @@ struct LongList {
     long peak_kb = -1;  // once the whole list has loaded
 };
 
+struct KeyCpu {
+    double line_us = -1, page_us = -1;  // a line scroll and a page turn
+};
+
+// The CPU of `key`, each of `count` answered before the next, in µs a key.
+double cpu_per_key(TerminalSession& t, VTermKey key, int count) {
+    long long before = t.cpu_time_us();
+    for (int i = 0; i < count; ++i)
+        if (cost_of_keys(t, {key}).bytes < 0) return -1;
+    long long after = t.cpu_time_us();
+    return before < 0 || after < 0 ? -1 : double(after - before) / count;
+}
+
+// LISTMULE scrolls a line with Down on the bottom row of the page; less
+// scrolls with every Down.
+KeyCpu measure_key_cpu(const std::string& program, const std::string& dir, bool to_page_edge,
+                       const std::string& quit) {
+    KeyCpu cpu;
+    TerminalSession t(program, in_dir(dir, "timed.lst"));
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), t.failure().c_str());
+        return cpu;
+    }
+    if (to_page_edge) cost_of_keys(t, {VTERM_KEY_PAGEDOWN});
+    cpu.line_us = cpu_per_key(t, VTERM_KEY_DOWN, TIMED_LINE_SCROLLS);
+    cpu.page_us = cpu_per_key(t, VTERM_KEY_PAGEDOWN, TIMED_PAGE_TURNS);
+    if (quit.empty())
+        t.send_key(VTERM_KEY_ESCAPE);
+    else
+        t.send_text(quit);
+    t.wait_exit();
+    return cpu;
+}
+
+struct Marking {
+    double cpu_ms = -1;
+    long bytes = -1;
+};
+
+// INS and Down for every line of the list, typed at once.
+Marking measure_marking(const std::string& program, const std::string& dir) {
+    Marking seen;
+    LaunchOptions options = in_dir(dir, "marked.lst");
+    options.deadline_ms = 300000;
+    TerminalSession t(program, options);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
+        return seen;
+    }
+    std::vector<VTermKey> keys;
+    for (long line = 0; line < MARKED_LINES; ++line) {
+        keys.push_back(VTERM_KEY_INS);
+        keys.push_back(VTERM_KEY_DOWN);
+    }
+    const long long before = t.cpu_time_us();
+    const size_t start = t.bytes_received();
+    t.send_keys(keys);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "listmule: %s\n", t.failure().c_str());
+        return seen;
+    }
+    const long long after = t.cpu_time_us();
+    if (before >= 0 && after >= 0) seen.cpu_ms = double(after - before) / 1000;
+    seen.bytes = long(t.bytes_received() - start);
+    t.send_key(VTERM_KEY_ESCAPE);
+    t.wait_idle();
+    t.send_text("Y");  // leaves without writing, as asked when lines are marked
+    t.wait_exit();
+    return seen;
+}
+
+// The CPU of End once the whole list is in, in ms.
+double end_cpu_ms(const std::string& program, const std::string& dir, const std::string& quit) {
+    LaunchOptions options = in_dir(dir, "end.lst");
+    options.deadline_ms = 600000;
+    TerminalSession t(program, options);
+    if (!t.wait_idle()) {
+        std::fprintf(stderr, "%s: %s\n", program.c_str(), t.failure().c_str());
+        return -1;
+    }
+    const long long before = t.cpu_time_us();
+    const bool answered = cost_of_keys(t, {VTERM_KEY_END}).bytes >= 0;
+    const long long after = t.cpu_time_us();
+    if (quit.empty())
+        t.send_key(VTERM_KEY_ESCAPE);
+    else
+        t.send_text(quit);
+    t.wait_exit();
+    return answered && before >= 0 && after >= 0 ? double(after - before) / 1000 : -1;
+}
+
+struct TinyStart {
+    double listmule_ms = -1, cat_ms = -1;
+};
+
+// From the start to LISTMULE's first page of the sample, and to the end of
+// cat showing it, on the same terminal; the runs take turns.
+TinyStart measure_tiny_start(const std::string& program, const std::string& cat) {
+    LaunchOptions options;
+    options.args = {SAMPLE};
+    std::vector<double> ours, cats;
+    for (int run = 0; run < TINY_RUNS; ++run) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            TerminalSession t(program, options);
+            if (!t.wait_for([&] {
+                    return t.row_contains(23, SAMPLE_PAGE_END) && t.row_contains(24, "LISTMULE  Version 4.0");
+                }))
+                return {};
+            ours.push_back(ms_since(start));
+            t.send_key(VTERM_KEY_ESCAPE);
+            t.wait_exit();
+        }
+        start = std::chrono::steady_clock::now();
+        TerminalSession c(cat, options);
+        if (!c.wait_exit()) return {};
+        cats.push_back(ms_since(start));
+    }
+    return {median(ours), median(cats)};
+}
+
 // From the start of the program to its first page on the screen, then the
 // rest of the load to its wait for a key.
 LongList measure_long_list(const std::string& program, const std::string& dir) {
@@ -111,6 +243,8 @@ int main(int argc, char** argv) {
     const std::string less = installed_program("less");
     ScratchDir dir;
     if (dir.path().empty() || !write_file_list(dir.path() + "/list.lst", BROWSE_LINES) ||
+        !write_file_list(dir.path() + "/timed.lst", TIMED_LIST_LINES) ||
+        !write_file_list(dir.path() + "/marked.lst", MARKED_LINES) ||
         !write_file_list(dir.path() + "/long.lst", LONG_LIST_LINES)) {
         std::fprintf(stderr, "cannot write the lists\n");
         return 1;
@@ -137,6 +271,42 @@ int main(int argc, char** argv) {
     print_figure("Down inside the page, bytes", double(ours.down_inside.bytes), -1, -1);
     print_figure("Down inside the page, cells", double(ours.down_inside.cells), -1, TWO_ROWS_OF_CELLS);
     print_figure("CPU while idle for 5 s, ms", double(ours.idle_cpu_ms), -1, 10);
+
+    const KeyCpu our_cpu = measure_key_cpu(listmule, dir.path(), true, "");
+    const KeyCpu less_cpu = have_less ? measure_key_cpu(less, dir.path(), false, "q") : KeyCpu();
+    std::printf("\nCPU a key, %ld-line list, %d line scrolls and %d page turns one after another\n",
+                TIMED_LIST_LINES, TIMED_LINE_SCROLLS, TIMED_PAGE_TURNS);
+    print_table_head("less");
+    print_figure("Down at the page edge, CPU us", our_cpu.line_us, less_cpu.line_us,
+                 less_cpu.line_us < 0 ? -1 : 2 * less_cpu.line_us);
+    print_figure("PgDn page turn, CPU us", our_cpu.page_us, less_cpu.page_us,
+                 less_cpu.page_us < 0 ? -1 : 2 * less_cpu.page_us);
+
+    const Marking marking = measure_marking(listmule, dir.path());
+    std::printf("\n%ld lines marked with INS and Down typed at once\n", MARKED_LINES);
+    print_table_head("-");
+    print_figure("CPU of the 100,000 marks, ms", marking.cpu_ms, -1, MOST_MARKING_MS);
+    print_figure("bytes sent a mark", marking.bytes < 0 ? -1 : double(marking.bytes) / MARKED_LINES, -1, -1);
+
+    const std::string cat = installed_program("cat");
+    const TinyStart tiny = cat.empty() ? TinyStart() : measure_tiny_start(listmule, cat);
+    std::printf("\nThe sample list (%ju bytes), median of %d, start to first page beside cat of it\n",
+                std::uintmax_t(std::filesystem::file_size(SAMPLE)), TINY_RUNS);
+    if (cat.empty()) std::printf("cat is not installed: no reference\n");
+    print_table_head("cat");
+    print_figure("start to first page, ms", tiny.listmule_ms, tiny.cat_ms,
+                 tiny.cat_ms < 0 ? -1 : 1.1 * tiny.cat_ms);
+
+    const std::string end_list = dir.path() + "/end.lst";
+    if (write_file_list(end_list, END_LIST_LINES)) {
+        const double our_end = end_cpu_ms(listmule, dir.path(), "");
+        const double less_end = have_less ? end_cpu_ms(less, dir.path(), "q") : -1;
+        std::printf("\nEnd on a loaded list of %ld lines, %.1f MB\n", END_LIST_LINES,
+                    double(std::filesystem::file_size(end_list)) / 1e6);
+        print_table_head("less");
+        print_figure("End, CPU ms", our_end, less_end, less_end < 0 ? -1 : 2 * less_end);
+        std::filesystem::remove(end_list);
+    }
 
     const std::string long_list = dir.path() + "/long.lst";
     const std::string wc = installed_program("wc");

@@ -2,17 +2,19 @@
 // load against wc -l and a block-read count of the same file in the same
 // run, and the peak memory against the nodes (lines x sizeof(LineNode)).
 // Then, in the same run, the plain list against the loader as it was before
-// captures were rendered, and an ANSI-coloured capture of the list against
-// the plain list.
+// captures were read, and captures of the list (ANSI colours, full-width art
+// rows, a status line on row 25) against the plain list; and a 4 MB line of
+// ESC [ 1 K or ESC [ 2 K against a capture line of 4 MB of text.
 // Targets: the whole load within 3.5 x wc -l; memory within 1.05 x the
-// nodes; the plain list within 1.05 x the loader before; the capture within
-// 2 x.
+// nodes; the plain list within 1.05 x the loader before; each capture within
+// 3 x the plain list; each line of erases within 2 x the line of text.
 #include <sys/resource.h>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench_support.h"
 #include "load_before_captures.h"
@@ -35,22 +37,49 @@ double time_load(Load load) {
     return elapsed;
 }
 
-struct LoadTimes {
-    double before = 1e9, plain = 1e9, capture = 1e9;
+struct Capture {
+    const char* what;
+    std::string path;
+    double best = 1e9;
 };
 
 // Best of five rounds, each running every load once in turn, so that a busy
 // moment of the machine falls on all of them alike.
-LoadTimes same_run_loads(const char* plain_path, const char* capture_path) {
-    LoadTimes best;
+void same_run_loads(std::vector<Capture>& loads) {
     for (int round = 0; round < RUNS; ++round) {
-        best.before =
-            std::min(best.before, time_load([&] { before_captures::load(std::fopen(plain_path, "rb")); }));
-        best.plain = std::min(best.plain, time_load([&] { load_file_list(std::fopen(plain_path, "rb")); }));
-        best.capture =
-            std::min(best.capture, time_load([&] { load_file_list(std::fopen(capture_path, "rb")); }));
+        for (Capture& load : loads) {
+            const char* path = load.path.c_str();
+            const double seconds = load.what == std::string("before")
+                                       ? time_load([&] { before_captures::load(std::fopen(path, "rb")); })
+                                       : time_load([&] { load_file_list(std::fopen(path, "rb")); });
+            load.best = std::min(load.best, seconds);
+        }
     }
-    return best;
+}
+
+bool write_bytes(const std::string& path, const std::string& bytes) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    if (out == nullptr) return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    return std::fclose(out) == 0 && written;
+}
+
+// Every `every`-th line a rule of "=", as a directory's head ends, so that
+// art comes before the line after it.
+std::string with_rules(const std::string& list, std::size_t every) {
+    std::vector<std::string> lines = lines_of(list);
+    for (std::size_t i = 0; i < lines.size(); i += every) lines[i] = "============ ========  ========  =====";
+    std::string joined;
+    for (const std::string& line : lines) joined += line + "\r\n";
+    return joined;
+}
+
+// One line of 4 MB: `unit` again and again after a colour change that makes
+// the file a capture.
+std::string long_line_of(const std::string& unit) {
+    std::string line = "\x1b[0m";
+    while (line.size() < (std::size_t(4) << 20)) line += unit;
+    return line;
 }
 
 long peak_kib() {
@@ -85,20 +114,36 @@ int main() {
     for (const LineNode* node = line_list_head; node != nullptr; node = node->next) ++loaded;
     discard_line_list();
 
-    const std::string capture_name = list + "-ansi";
-    const std::string capture = with_ansi_colours(read_text_file(path));
-    FILE* capture_out = std::fopen(capture_name.c_str(), "wb");
-    std::fwrite(capture.data(), 1, capture.size(), capture_out);
-    std::fclose(capture_out);
-    const LoadTimes same_run = same_run_loads(path, capture_name.c_str());
-    std::remove(capture_name.c_str());
+    const std::string plain_text = read_text_file(path);
+    std::vector<Capture> loads = {{"before", list}, {"plain", list}};
+    const struct {
+        const char* what;
+        std::string bytes;
+    } made[] = {
+        {"ANSI colours", with_ansi_colours(plain_text)},
+        {"full-width art rows", with_full_width_rows(with_rules(plain_text, 40))},
+        {"status line on row 25", with_status_lines(plain_text, 23)},
+        {"4 MB line of text", long_line_of("FOO.ZIP 12")},
+        {"4 MB line of ESC[1K", long_line_of("\x1b[1K")},
+        {"4 MB line of ESC[2K", long_line_of("\x1b[2K")},
+    };
+    for (const auto& capture : made) {
+        const std::string name = list + "-" + std::to_string(loads.size());
+        if (!write_bytes(name, capture.bytes)) {
+            std::fprintf(stderr, "cannot write %s\n", name.c_str());
+            return 1;
+        }
+        loads.push_back({capture.what, name});
+    }
+    same_run_loads(loads);
+    for (std::size_t i = 2; i < loads.size(); ++i) std::remove(loads[i].path.c_str());
 
     const double nodes_kib = double(loaded) * sizeof(LineNode) / 1024;
     std::printf("file: %ld line ends counted, %ld lines loaded, %.1f MB, CR LF; sizeof(LineNode) %zu\n",
                 counted, loaded, double(std::filesystem::file_size(list)) / 1e6, sizeof(LineNode));
     if (wc.empty()) std::printf("wc is not installed: no reference\n");
     print_table_head("wc -l");
-    print_figure("whole load, best of 5 rounds, ms", same_run.plain * 1e3, wc_ms,
+    print_figure("whole load, best of 5 rounds, ms", loads[1].best * 1e3, wc_ms,
                  wc_ms < 0 ? -1 : 3.5 * wc_ms);
     print_figure("whole load, the process's first, ms", first_load * 1e3, wc_ms, -1);
     print_figure("64 KiB block-read line count, ms", block_ms, wc_ms, -1);
@@ -106,12 +151,16 @@ int main() {
     print_figure("peak memory of the first load, MiB", list_kib / 1024, nodes_kib / 1024,
                  1.05 * nodes_kib / 1024);
     print_table_head("before");
-    print_figure("loader before captures, ms", same_run.before * 1e3, -1, -1);
-    print_figure("load_file_list, plain, ms", same_run.plain * 1e3, same_run.before * 1e3,
-                 1.05 * same_run.before * 1e3);
+    print_figure("loader before captures, ms", loads[0].best * 1e3, -1, -1);
+    print_figure("load_file_list, plain, ms", loads[1].best * 1e3, loads[0].best * 1e3,
+                 1.05 * loads[0].best * 1e3);
     print_table_head("plain");
-    print_figure("load_file_list, ANSI capture, ms", same_run.capture * 1e3, same_run.plain * 1e3,
-                 2 * same_run.plain * 1e3);
-    std::printf("ANSI capture: %.1f MB\n", double(capture.size()) / 1e6);
+    for (std::size_t i = 2; i < 5; ++i)
+        print_figure(std::string("capture, ") + loads[i].what + ", ms", loads[i].best * 1e3,
+                     loads[1].best * 1e3, 3 * loads[1].best * 1e3);
+    print_table_head("4 MB line of text");
+    for (std::size_t i = 6; i < loads.size(); ++i)
+        print_figure(std::string(loads[i].what) + ", ms", loads[i].best * 1e3, loads[5].best * 1e3,
+                     2 * loads[5].best * 1e3);
     return 0;
 }

@@ -289,7 +289,11 @@ void TerminalSession::write_to_program(const char* bytes, size_t length) {
 }
 
 void TerminalSession::on_vterm_output(const char* bytes, size_t length, void* self) {
-    static_cast<TerminalSession*>(self)->write_to_program(bytes, length);
+    TerminalSession* session = static_cast<TerminalSession*>(self);
+    if (session->typed_at_once_)
+        session->typed_at_once_->append(bytes, length);
+    else
+        session->write_to_program(bytes, length);
 }
 
 int TerminalSession::on_settermprop(VTermProp prop, VTermValue* value, void* self) {
@@ -400,6 +404,17 @@ long TerminalSession::cpu_time_ms() const {
     return ticks * 1000 / sysconf(_SC_CLK_TCK);
 }
 
+// The scheduler's run time, in nanoseconds; the clock ticks of stat where
+// the kernel keeps no such count.
+long long TerminalSession::cpu_time_us() const {
+    if (pid_ <= 0 || exited_) return -1;
+    std::istringstream schedstat(read_text_file("/proc/" + std::to_string(pid_) + "/schedstat"));
+    long long run_ns = 0;
+    if (schedstat >> run_ns && run_ns > 0) return run_ns / 1000;
+    long ms = cpu_time_ms();
+    return ms < 0 ? -1 : ms * 1000LL;
+}
+
 long TerminalSession::peak_memory_kb() const {
     if (pid_ <= 0 || exited_) return -1;
     std::istringstream status(read_text_file("/proc/" + std::to_string(pid_) + "/status"));
@@ -479,6 +494,14 @@ bool TerminalSession::wait_exit() {
 // --- Keys -----------------------------------------------------------------------
 
 void TerminalSession::send_key(VTermKey key, VTermModifier mod) { vterm_keyboard_key(vt_, key, mod); }
+
+void TerminalSession::send_keys(const std::vector<VTermKey>& keys) {
+    std::string bytes;
+    typed_at_once_ = &bytes;
+    for (VTermKey key : keys) vterm_keyboard_key(vt_, key, VTERM_MOD_NONE);
+    typed_at_once_ = nullptr;
+    write_to_program(bytes.data(), bytes.size());
+}
 
 void TerminalSession::send_char(char32_t ch, VTermModifier mod) { vterm_keyboard_unichar(vt_, ch, mod); }
 

@@ -143,3 +143,70 @@ std::string as_utf8(const std::string& cp437_list) {
         out += byte < 128 ? std::string(1, static_cast<char>(byte)) : utf8_of(cp437_glyphs[byte]);
     return out;
 }
+
+std::string art_row() { return std::string(80, '\xdc'); }
+
+std::string with_sauce_art(const std::string& list) {
+    std::string art;
+    for (int row = 0; row < ART_ROWS; ++row) art += "\x1b[1;3" + std::to_string(row + 1) + "m" + art_row();
+    art += "\x1b[0m";
+    // The record's fields: title, author, group, date, then the file size,
+    // data and file type, width 80 and height in rows, each little-endian,
+    // and no comment lines; bytes of every kind, a line feed among them.
+    std::string sauce = "SAUCE00";
+    for (const char* field : {"Logon screen", "Sysop", "Board"}) {
+        std::string text = field;
+        text.resize(field == std::string("Logon screen") ? 35 : 20, ' ');
+        sauce += text;
+    }
+    sauce += "19940127";
+    const std::size_t size = art.size();
+    for (int k = 0; k < 4; ++k) sauce += static_cast<char>(size >> (8 * k) & 0xFF);
+    sauce += std::string("\x01\x01\x50\x00\x0a\x00\x00\x00\x00\x00\x00\xff", 12);
+    sauce.resize(128, '\0');
+    return art + "\x1a" + sauce + LINE_END + list;
+}
+
+std::string with_full_width_rows(const std::string& list) {
+    std::vector<std::string> lines = lines_of(list);
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool after_rule = i > 0 && !lines[i - 1].empty() && lines[i - 1][0] == '=';
+        if (i > 0) out += LINE_END;
+        if (after_rule) out += "\x1b[1;34m" + art_row() + "\x1b[0m";
+        out += lines[i];
+    }
+    return out;
+}
+
+std::string status_row(int drawn) { return "Time left: " + std::to_string(60 - drawn % 60) + " min"; }
+
+std::string with_status_lines(const std::string& list, int every) {
+    std::vector<std::string> lines = lines_of(list);
+    int drawn = 0;
+    for (std::size_t i = 0; i < lines.size(); i += static_cast<std::size_t>(every)) {
+        std::string& line = lines[i];
+        const std::size_t middle = line.size() / 2;
+        const bool escapes = drawn % 2 == 0;
+        ++drawn;
+        line.insert(middle, std::string(escapes ? "\x1b"
+                                                  "7"
+                                                : "\x1b[s") +
+                                "\x1b[25;1H\x1b[1;37;44m" + status_row(drawn) + "\x1b[K\x1b[0m" +
+                                (escapes ? "\x1b"
+                                           "8"
+                                         : "\x1b[u"));
+    }
+    return "\x1b[1;24r" + joined(lines);
+}
+
+std::string with_telnet_negotiation(const std::string& list, int every) {
+    std::vector<std::string> lines = lines_of(list);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string sent;
+        for (const char c : lines[i]) sent += c == '\xff' ? std::string("\xff\xff") : std::string(1, c);
+        if (i % every == static_cast<std::size_t>(every) - 1) sent += "\xff\xf9";
+        lines[i] = sent;
+    }
+    return std::string("\xff\xfb\x01\xff\xfb\x03\xff\xfd\x1f\xff\xfa\x18\x01\xff\xf0", 15) + joined(lines);
+}

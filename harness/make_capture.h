@@ -32,3 +32,29 @@ std::string with_page_breaks(const std::string& list, int every);
 std::string with_box_art(const std::string& list);
 // Every PC character above 127 sent as its UTF-8 sequence.
 std::string as_utf8(const std::string& cp437_list);
+
+// Board habits that a terminal shows across rows: loading such a capture
+// gives the plain lines and, where said, the rows of art or status the
+// board drew besides.
+
+// Logon art sent first as an .ANS file: coloured rows of 80 PC block
+// characters without line ends, then Ctrl-Z and a SAUCE record with the
+// art's binary fields, then a line end and the list. The art loads as
+// ART_ROWS rows of `art_row()`.
+constexpr int ART_ROWS = 3;
+std::string art_row();
+std::string with_sauce_art(const std::string& list);
+// A full-width art row (`art_row()`) before the first file line of each
+// directory (the line after a rule of "="), without a line end after it:
+// the file line goes on in the next row by wrapping.
+std::string with_full_width_rows(const std::string& list);
+// The list scrolls in rows 1 to 24 and a status line is kept on row 25:
+// every `every`-th line saves the cursor (ESC 7, the next time CSI s),
+// writes the status and erases the rest of its row, and restores the cursor
+// in the middle of the line. The last status, `status_row(n)` for the
+// count n of status lines drawn, loads after the list's rows.
+std::string with_status_lines(const std::string& list, int every);
+std::string status_row(int drawn);
+// A raw telnet capture (nc, socat): the negotiation at the start, a data
+// byte 0xFF sent twice, and IAC GA (go ahead) after every `every`-th line.
+std::string with_telnet_negotiation(const std::string& list, int every);

@@ -11,13 +11,15 @@ void console_write(const char* text);
 /// console_write of a printf-formatted text.
 void console_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// Reads one character without echo (DOS 07h): an extended key gives 0 and
-/// then its scan code on the next call. Blocks; flushes the screen first.
+/// then its scan code on the next call. Blocks; flushes the screen first,
+/// except while characters typed ahead wait: then only when the last flush
+/// is 100 ms old, so that a burst of keys is drawn once, after its last key.
 /// Once input is gone (end of input, hang-up) every call returns 27 (Esc).
 int console_read_char();
 /// Non-zero when a typed character is waiting (DOS 0Bh). Never blocks. Once
 /// input is gone it stays 0, so loops that drain typed-ahead keys end.
 int console_char_waiting();
-/// Flushes the screen, then waits at most `milliseconds` until a
+/// Flushes the screen (as console_read_char does), then waits at most `milliseconds` until a
 /// console_read_char would not block: non-zero when a character came or
 /// input is gone (the read then gives 27), 0 after the time ran out.
 int console_wait_char(int milliseconds);

@@ -85,18 +85,20 @@ void read_screen_cells(int16_t row, int16_t col, uint8_t* cells, int16_t count) 
 }
 
 void write_cells_synced(int16_t row, int16_t col, const uint8_t* cells, int16_t count) {
+    uint8_t* const video = video_memory();
     long offset = synced_offset(row, col);
     for (int16_t i = 0; i < count; ++i, offset += 2) {
         wait_for_retrace();
-        if (in_page(offset, 2)) std::memcpy(video_memory() + offset, cells + i * 2, 2);
+        if (in_page(offset, 2)) std::memcpy(video + offset, cells + i * 2, 2);
     }
 }
 
 void read_cells_synced(int16_t row, int16_t col, uint8_t* cells, int16_t count) {
+    const uint8_t* const video = video_memory();
     long offset = synced_offset(row, col);
     for (int16_t i = 0; i < count; ++i, offset += 2) {
         wait_for_retrace();
-        if (in_page(offset, 2)) std::memcpy(cells + i * 2, video_memory() + offset, 2);
+        if (in_page(offset, 2)) std::memcpy(cells + i * 2, video + offset, 2);
     }
 }
 

@@ -35,6 +35,7 @@ void reset_program_state() {
     search_text[SEARCH_TEXT_SIZE - 1] = '\0';
     selected_count = 0;
     selected_bytes = 0;
+    list_cut_at_line = 0;
 }
 
 void show_banner() {
@@ -131,6 +132,7 @@ int listmule_run(int argc, char** argv, FILE* console_input) {
     list_shown = false;
     hold_memory_reserve();  // given back when the load ends, however it ends
     start_file_list(list_file, screen_out_of_memory_notice);
+    list_cut_at_line = file_list_cut_at_line();
     set_program_keys();
     clear_window();
     show_status_line();

@@ -76,6 +76,11 @@ void read_terminal() {
     if (take_repaint_keys(first_new)) terminal_repaint_whole();
 }
 
+bool bytes_waiting() {
+    pollfd watched = {tty_fd(), POLLIN, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & POLLIN);
+}
+
 // Collects keys until one is ready, input is gone or `timeout` milliseconds
 // (FOREVER: no limit) have passed.
 void collect(int timeout) {
@@ -87,7 +92,12 @@ void collect(int timeout) {
         if (!ready.empty() || input_gone) return;
         bool sequence_due = decoder.pending() && Clock::now() >= last_byte + SEQUENCE_PAUSE;
         if (sequence_due) {
-            decoder.expire(ready);
+            // Bytes that came while the keys before them were answered are
+            // the rest of the sequence, not a pause after it.
+            if (bytes_waiting())
+                read_terminal();
+            else
+                decoder.expire(ready);
             continue;
         }
         int wait = timeout == FOREVER ? FOREVER : milliseconds_until(deadline);

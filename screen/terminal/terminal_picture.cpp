@@ -16,31 +16,43 @@ constexpr int MOST_SCROLLS = 4;
 constexpr int ERASE_COST = 8;
 constexpr int MOVE_COST = 4;
 constexpr int PEN_COST = 8;
+// A move promising fewer cells in place is not worth working out: it saves
+// less than a scroll costs.
+constexpr int LEAST_PROSPECT = 30;
+
+int equal_cells(const int32_t* a, const int32_t* b) {
+    int count = 0;
+    for (int col = 0; col < TerminalPicture::COLS; ++col) count += a[col] == b[col];
+    return count;
+}
 
 }  // namespace
 
 // About the bytes of drawing `target` over `have`, as draw_row does it.
-int TerminalPicture::drawing_cost(const Row& target, const Row& have, const TerminalWriter& out) const {
+int TerminalPicture::drawing_cost(const Row& target, const Row& have) const {
+    if (same_row(target, have)) return 0;  // most rows of a scroll
     int cost = 0;
-    const CellStyle* pen = nullptr;
+    int pen = -1;
     int gap = MOVE_COST;  // to get into the row
     for (int col = 0; col < COLS;) {
-        if (target[col] == have[col]) {
+        const Cell cell = target[col];
+        if (cell == have[col]) {
             ++gap;
             ++col;
             continue;
         }
         cost += gap < MOVE_COST ? gap : MOVE_COST;
         gap = 0;
-        if (!pen || !(*pen == style(target[col]))) cost += PEN_COST;
-        pen = &style(target[col]);
+        const int attr = cell >> 8;
+        if (look_[attr] != pen) cost += PEN_COST;
+        pen = look_[attr];
         int end = col + 1;
-        if (blank(target[col]) && out.erases_as(style(target[col]))) {
+        if (blank(cell) && erasable_[attr]) {
             int changed = 1;
-            for (; end < COLS && target[end] == target[col]; ++end) changed += target[end] != have[end];
+            for (; end < COLS && target[end] == cell; ++end) changed += target[end] != have[end];
             cost += changed < ERASE_COST ? changed : ERASE_COST;
         } else {
-            cost += TerminalWriter::glyph_cost(glyph(target[col]));
+            cost += TerminalWriter::glyph_cost(glyph(cell));
         }
         col = end;
     }
@@ -48,8 +60,15 @@ int TerminalPicture::drawing_cost(const Row& target, const Row& have, const Term
 }
 
 void TerminalPicture::forget(TerminalPalette palette) {
-    for (int attr = 0; attr < 256; ++attr)
+    for (int attr = 0; attr < 256; ++attr) {
         styles_[attr] = style_for_attribute(static_cast<uint8_t>(attr), palette);
+        look_[attr] = static_cast<uint8_t>(attr);
+        for (int before = 0; before < attr; ++before)
+            if (styles_[before] == styles_[attr]) {
+                look_[attr] = static_cast<uint8_t>(before);
+                break;
+            }
+    }
     known_ = false;
 }
 
@@ -73,47 +92,101 @@ void TerminalPicture::clear(TerminalWriter& out) {
     known_ = true;
 }
 
+// What moving rows by `lines` promises, cheaply: the most cells that a band
+// of them would bring into place beyond those in place already.
+int TerminalPicture::prospect(const Row* target, const int* in_place, int lines) const {
+    int run = 0, most = 0;
+    for (int row = 0; row < ROWS; ++row) {
+        const int from = row + lines;
+        if (from < 0 || from >= ROWS || in_place[row] == COLS) {
+            run = 0;
+            continue;
+        }
+        run += equal_cells(target[row], shown_[from]) - in_place[row];
+        run = run > 0 ? run : 0;
+        most = run > most ? run : most;
+    }
+    return most;
+}
+
+// The best band that moves by `lines` when it saves more than `to_beat`
+// after the bytes of the scroll; gain 0 when none does.
+TerminalPicture::Scroll TerminalPicture::best_band(const Row* target, const int* staying, const int* exposed,
+                                                   int lines, long to_beat, const TerminalWriter& out) const {
+    const int count = lines > 0 ? lines : -lines;
+    // Gain of each row moved into place, and running sums of both gains.
+    long moved_sum[ROWS + 1] = {0}, exposed_sum[ROWS + 1] = {0};
+    for (int row = 0; row < ROWS; ++row) {
+        const int from = row + lines;
+        const int gain =
+            from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from]) : 0;
+        moved_sum[row + 1] = moved_sum[row] + gain;
+        exposed_sum[row + 1] = exposed_sum[row] + exposed[row];
+    }
+    Scroll band;
+    for (int top = 0; top < ROWS; ++top)
+        for (int bottom = top + count; bottom < ROWS; ++bottom) {
+            const int kept_top = lines > 0 ? top : top + count;
+            const int kept_bottom = lines > 0 ? bottom - count : bottom;
+            const int blank_top = lines > 0 ? bottom - count + 1 : top;
+            const long gain = moved_sum[kept_bottom + 1] - moved_sum[kept_top] +
+                              exposed_sum[blank_top + count] - exposed_sum[blank_top];
+            if (gain > band.gain) band = {top, bottom, lines, gain};
+        }
+    if (band.gain <= to_beat) return Scroll();
+    const int cost = out.scroll_cost(band.top, band.bottom, band.lines);
+    band.gain = cost < 0 ? 0 : band.gain - cost;
+    return band.gain > to_beat ? band : Scroll();
+}
+
 // Of the moves of a band of rows by some lines, the one that saves most:
 // the rows it brings into place need not be printed, those it brings in
-// blank need only their text.
-TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const TerminalWriter& out) const {
-    int staying[ROWS], exposed[ROWS];
+// blank need only their text. Working out a move's gain costs a drawing cost
+// of every row, so the moves that bring a changed row exactly into place are
+// tried first, and the others by their prospect, best first, only while it
+// is above what the best so far saves (a cell in place saves about a byte)
+// and above what a scroll costs at least.
+TerminalPicture::Scroll TerminalPicture::best_scroll(const Row* target, const int* on_blank,
+                                                     const TerminalWriter& out) const {
+    int in_place[ROWS];
+    int missing = 0;  // cells not in place: no prospect is more
     for (int row = 0; row < ROWS; ++row) {
-        staying[row] = drawing_cost(target[row], shown_[row], out);
-        Row blank;
-        for (Cell& cell : blank) cell = blank_for(target[row], out);
-        exposed[row] = staying[row] - drawing_cost(target[row], blank, out);
+        in_place[row] = equal_cells(target[row], shown_[row]);
+        missing += COLS - in_place[row];
+    }
+    bool exact[2 * ROWS] = {};  // by lines + ROWS
+    bool any_exact = false;
+    for (int row = 0; row < ROWS; ++row) {
+        if (in_place[row] == COLS) continue;
+        for (int from = 0; from < ROWS; ++from)
+            if (from != row && same_row(target[row], shown_[from]))
+                any_exact = exact[from - row + ROWS] = true;
     }
     Scroll best;
-    for (int lines = 1 - ROWS; lines < ROWS; ++lines) {
-        if (lines == 0) continue;
-        int count = lines > 0 ? lines : -lines;
-        // Gain of each row moved into place, and running sums of both gains.
-        long moved_sum[ROWS + 1] = {0}, exposed_sum[ROWS + 1] = {0};
-        for (int row = 0; row < ROWS; ++row) {
-            int from = row + lines;
-            int gain =
-                from >= 0 && from < ROWS ? staying[row] - drawing_cost(target[row], shown_[from], out) : 0;
-            moved_sum[row + 1] = moved_sum[row] + gain;
-            exposed_sum[row + 1] = exposed_sum[row] + exposed[row];
-        }
-        Scroll candidate;
-        for (int top = 0; top < ROWS; ++top)
-            for (int bottom = top + count; bottom < ROWS; ++bottom) {
-                int kept_top = lines > 0 ? top : top + count;
-                int kept_bottom = lines > 0 ? bottom - count : bottom;
-                int blank_top = lines > 0 ? bottom - count + 1 : top;
-                long gain = moved_sum[kept_bottom + 1] - moved_sum[kept_top] +
-                            exposed_sum[blank_top + count] - exposed_sum[blank_top];
-                if (gain > candidate.gain) candidate = {top, bottom, lines, gain};
-            }
-        if (candidate.gain <= best.gain) continue;
-        int cost = out.scroll_cost(candidate.top, candidate.bottom, candidate.lines);
-        if (cost < 0) continue;
-        candidate.gain -= cost;
-        if (candidate.gain > best.gain) best = candidate;
+    if (!any_exact && missing < LEAST_PROSPECT) return best;
+    int staying[ROWS], exposed[ROWS];
+    for (int row = 0; row < ROWS; ++row) {
+        staying[row] = drawing_cost(target[row], shown_[row]);
+        exposed[row] = staying[row] - on_blank[row];
     }
-    return best;
+    auto try_move = [&](int lines) {
+        const Scroll band = best_band(target, staying, exposed, lines, best.gain, out);
+        if (band.gain > best.gain) best = band;
+    };
+    for (int lines = 1 - ROWS; lines < ROWS; ++lines)
+        if (exact[lines + ROWS]) try_move(lines);
+    if (best.gain >= missing || missing < LEAST_PROSPECT) return best;
+    int prospects[2 * ROWS] = {};
+    for (int lines = 1 - ROWS; lines < ROWS; ++lines)
+        if (lines != 0 && !exact[lines + ROWS]) prospects[lines + ROWS] = prospect(target, in_place, lines);
+    for (;;) {
+        int next = 0;
+        for (int i = 1; i < 2 * ROWS; ++i)
+            if (prospects[i] > prospects[next]) next = i;
+        if (prospects[next] < LEAST_PROSPECT || prospects[next] <= best.gain) return best;
+        prospects[next] = 0;
+        try_move(next - ROWS);
+    }
 }
 
 void TerminalPicture::apply(const Scroll& scroll, const Row* target, TerminalWriter& out) {
@@ -205,12 +278,21 @@ void TerminalPicture::update(const uint8_t* cells, TerminalWriter& out) {
             target[row][col] = cell[0] | cell[1] << 8;
         }
     if (!known_) clear(out);
+    for (int attr = 0; attr < 256; ++attr) erasable_[attr] = out.erases_as(styles_[attr]);
     int changed_rows = 0;
     for (int row = 0; row < ROWS; ++row)
         changed_rows += std::memcmp(target[row], shown_[row], sizeof(Row)) != 0;
     // Moving rows cannot help a single row.
+    int on_blank[ROWS];  // the cost of drawing each row on the blank a scroll brings in
+    if (changed_rows > 1)
+        for (int row = 0; row < ROWS; ++row) {
+            Row blank;
+            const Cell blank_cell = blank_for(target[row], out);
+            for (Cell& cell : blank) cell = blank_cell;
+            on_blank[row] = drawing_cost(target[row], blank);
+        }
     for (int round = 0; changed_rows > 1 && round < MOST_SCROLLS; ++round) {
-        Scroll scroll = best_scroll(target, out);
+        Scroll scroll = best_scroll(target, on_blank, out);
         if (scroll.gain <= 0) break;
         apply(scroll, target, out);
     }

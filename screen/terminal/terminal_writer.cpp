@@ -7,6 +7,7 @@
 #include "screen/charset/cp437.h"
 #include "screen/charset/utf8.h"
 #include "screen/terminal/narrow_glyphs.h"
+#include "screen/terminal/parameter_texts.h"
 
 namespace {
 
@@ -26,35 +27,36 @@ std::string repeated(const std::string& step, int count) {
 }
 
 // `count` steps by a one-step capability or by its counted form.
-Choice steps(const std::string& one, const std::string& counted, int count) {
+Choice steps(ParameterTexts& texts, const std::string& one, const std::string& counted, int count) {
     Choice best;
     if (!one.empty() && count <= MOST_STEPS) consider(best, repeated(one, count));
-    if (!counted.empty()) consider(best, with_parameters(counted, count));
+    if (!counted.empty()) consider(best, texts.of(counted, count));
     return best;
 }
 
-Choice vertical_move(const TerminalCapabilities& caps, int from, int to) {
+Choice vertical_move(const TerminalCapabilities& caps, ParameterTexts& texts, int from, int to) {
     if (from == to) return std::string();
     Choice best;
-    if (!caps.vpa.empty()) consider(best, with_parameters(caps.vpa, to));
-    Choice relative =
-        to < from ? steps(caps.cuu1, caps.cuu, from - to) : steps(caps.cud1, caps.cud, to - from);
+    if (!caps.vpa.empty()) consider(best, texts.of(caps.vpa, to));
+    Choice relative = to < from ? steps(texts, caps.cuu1, caps.cuu, from - to)
+                                : steps(texts, caps.cud1, caps.cud, to - from);
     if (relative) consider(best, *relative);
     return best;
 }
 
 // From the margin, where the cursor waits to wrap, only a move to a column
 // of its own or a carriage return is the same on every terminal.
-Choice horizontal_move(const TerminalCapabilities& caps, int from, int to, bool from_margin) {
+Choice horizontal_move(const TerminalCapabilities& caps, ParameterTexts& texts, int from, int to,
+                       bool from_margin) {
     if (from == to) return std::string();
     Choice best;
-    if (!caps.hpa.empty()) consider(best, with_parameters(caps.hpa, to));
+    if (!caps.hpa.empty()) consider(best, texts.of(caps.hpa, to));
     Choice relative = from_margin ? Choice()
-                      : to < from ? steps(caps.cub1, caps.cub, from - to)
-                                  : steps(caps.cuf1, caps.cuf, to - from);
+                      : to < from ? steps(texts, caps.cub1, caps.cub, from - to)
+                                  : steps(texts, caps.cuf1, caps.cuf, to - from);
     if (relative) consider(best, *relative);
     if (!caps.cr.empty()) {
-        Choice forward = to == 0 ? std::string() : steps(caps.cuf1, caps.cuf, to);
+        Choice forward = to == 0 ? std::string() : steps(texts, caps.cuf1, caps.cuf, to);
         if (forward) consider(best, caps.cr + *forward);
     }
     return best;
@@ -101,8 +103,8 @@ std::string joined_sgr(const std::vector<std::string>& parts) {
 // them knows; terminfo has no capability for it. A colour number goes
 // through the terminal's own setaf or setab, which for 16 and above gives
 // its 256-colour sequence.
-std::string colour_text(const std::string& set_colour, int sgr_select, int colour) {
-    if (!(colour & DIRECT_COLOUR)) return with_parameters(set_colour, colour);
+std::string colour_text(ParameterTexts& texts, const std::string& set_colour, int sgr_select, int colour) {
+    if (!(colour & DIRECT_COLOUR)) return texts.of(set_colour, colour);
     return "\033[" + std::to_string(sgr_select) + ";2;" + std::to_string(colour >> 16 & 0xFF) + ";" +
            std::to_string(colour >> 8 & 0xFF) + ";" + std::to_string(colour & 0xFF) + "m";
 }
@@ -111,8 +113,18 @@ bool has_attributes(const CellStyle& style) { return style.bold || style.underli
 
 }  // namespace
 
+struct TerminalWriter::Memo {
+    ParameterTexts texts;
+    // Bytes of moving within a row, by row, then column from (the margin
+    // too) and column to; -1 until asked for, a row's table made at its first
+    // question. The picture weighs such moves against printing for every run
+    // of unchanged cells.
+    std::vector<std::vector<int16_t>> row_moves;
+};
+
 TerminalWriter::TerminalWriter(const TerminalCapabilities& caps, int rows, int cols)
     : caps_(&caps),
+      memo_(std::make_shared<Memo>()),
       rows_(rows),
       cols_(cols),
       line_drawing_(caps.utf8 || caps.smacs.empty() ? std::string(128, '\0')
@@ -128,17 +140,25 @@ void TerminalWriter::forget() {
 std::string TerminalWriter::move_text(int from_row, int from_col, int row, int col) const {
     Choice best;
     if (row == 0 && col == 0 && !caps_->home.empty()) consider(best, caps_->home);
-    if (!caps_->cup.empty()) consider(best, with_parameters(caps_->cup, row, col));
+    if (!caps_->cup.empty()) consider(best, memo_->texts.of(caps_->cup, row, col));
     if (from_row >= 0 && from_col >= 0) {
-        Choice across = horizontal_move(*caps_, from_col, col, from_col >= cols_);
-        Choice down = vertical_move(*caps_, from_row, row);
+        Choice across = horizontal_move(*caps_, memo_->texts, from_col, col, from_col >= cols_);
+        Choice down = vertical_move(*caps_, memo_->texts, from_row, row);
         if (across && down) consider(best, *across + *down);
     }
     return best ? *best : std::string();
 }
 
 int TerminalWriter::move_cost(int from_row, int from_col, int row, int col) const {
-    return static_cast<int>(padded(move_text(from_row, from_col, row, col)).size());
+    const bool within_row = from_row == row && row >= 0 && row < rows_ && from_col >= 0 &&
+                            from_col <= cols_ && col >= 0 && col < cols_;
+    if (!within_row) return static_cast<int>(padded(move_text(from_row, from_col, row, col)).size());
+    if (memo_->row_moves.empty()) memo_->row_moves.resize(std::size_t(rows_));
+    std::vector<int16_t>& kept = memo_->row_moves[std::size_t(row)];
+    if (kept.empty()) kept.assign(std::size_t(cols_ + 1) * cols_, -1);
+    int16_t& cost = kept[std::size_t(from_col) * cols_ + col];
+    if (cost < 0) cost = static_cast<int16_t>(padded(move_text(row, from_col, row, col)).size());
+    return cost;
 }
 
 void TerminalWriter::move_to(int row, int col) {
@@ -163,8 +183,8 @@ std::string TerminalWriter::pen_text(const CellStyle& style) const {
     if (style.bold && !from.bold) parts.push_back(caps_->bold);
     if (style.underline && !from.underline) parts.push_back(caps_->smul);
     if (style.reverse && !from.reverse) parts.push_back(caps_->rev);
-    if (style.fg >= 0 && style.fg != from.fg) parts.push_back(colour_text(caps_->setaf, 38, style.fg));
-    if (style.bg >= 0 && style.bg != from.bg) parts.push_back(colour_text(caps_->setab, 48, style.bg));
+    if (style.fg >= 0 && style.fg != from.fg) parts.push_back(colour_text(memo_->texts, caps_->setaf, 38, style.fg));
+    if (style.bg >= 0 && style.bg != from.bg) parts.push_back(colour_text(memo_->texts, caps_->setab, 48, style.bg));
     return joined_sgr(parts);
 }
 
@@ -264,11 +284,11 @@ bool TerminalWriter::erases_as(const CellStyle& style) const {
 int TerminalWriter::erase_cost(int col, int count) const {
     if (col + count >= cols_ && !caps_->el.empty()) return static_cast<int>(padded(caps_->el).size());
     if (caps_->ech.empty()) return -1;
-    return static_cast<int>(padded(with_parameters(caps_->ech, count)).size());
+    return static_cast<int>(padded(memo_->texts.of(caps_->ech, count)).size());
 }
 
 void TerminalWriter::erase(int count) {
-    emit(col_ + count >= cols_ && !caps_->el.empty() ? caps_->el : with_parameters(caps_->ech, count));
+    emit(col_ + count >= cols_ && !caps_->el.empty() ? caps_->el : memo_->texts.of(caps_->ech, count));
 }
 
 bool TerminalWriter::clear() {
@@ -281,9 +301,9 @@ bool TerminalWriter::clear() {
 namespace {
 
 // `count` lines by the one-line capability or the counted one.
-std::string line_steps(const std::string& one, const std::string& counted, int count) {
+std::string line_steps(ParameterTexts& texts, const std::string& one, const std::string& counted, int count) {
     if (count == 1 && !one.empty()) return one;
-    if (!counted.empty()) return with_parameters(counted, count);
+    if (!counted.empty()) return texts.of(counted, count);
     return one.empty() ? std::string() : repeated(one, count);
 }
 
@@ -292,8 +312,8 @@ std::string line_steps(const std::string& one, const std::string& counted, int c
 // The whole terminal: index at its bottom, or reverse index at its top.
 bool TerminalWriter::scroll_whole(int top, int bottom, int lines) {
     if (top != 0 || bottom != rows_ - 1) return false;
-    std::string step =
-        lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
+    std::string step = lines > 0 ? line_steps(memo_->texts, caps_->ind, caps_->indn, lines)
+                                 : line_steps(memo_->texts, caps_->ri, caps_->rin, -lines);
     if (step.empty()) return false;
     move_to(lines > 0 ? bottom : top, col_ >= 0 && col_ < cols_ ? col_ : 0);
     emit(step);
@@ -304,8 +324,8 @@ bool TerminalWriter::scroll_whole(int top, int bottom, int lines) {
 // so that the rows outside the band stay in place.
 bool TerminalWriter::scroll_by_lines(int top, int bottom, int lines) {
     int count = lines > 0 ? lines : -lines;
-    std::string remove = line_steps(caps_->dl1, caps_->dl, count);
-    std::string insert = line_steps(caps_->il1, caps_->il, count);
+    std::string remove = line_steps(memo_->texts, caps_->dl1, caps_->dl, count);
+    std::string insert = line_steps(memo_->texts, caps_->il1, caps_->il, count);
     bool to_bottom = bottom == rows_ - 1;
     if (remove.empty() && !(lines < 0 && to_bottom)) return false;
     if (insert.empty() && !(lines > 0 && to_bottom)) return false;
@@ -324,14 +344,14 @@ bool TerminalWriter::scroll_by_lines(int top, int bottom, int lines) {
 
 // A scroll region round the band, taken away again at once.
 bool TerminalWriter::scroll_in_region(int top, int bottom, int lines) {
-    std::string step =
-        lines > 0 ? line_steps(caps_->ind, caps_->indn, lines) : line_steps(caps_->ri, caps_->rin, -lines);
+    std::string step = lines > 0 ? line_steps(memo_->texts, caps_->ind, caps_->indn, lines)
+                                 : line_steps(memo_->texts, caps_->ri, caps_->rin, -lines);
     if (caps_->csr.empty() || step.empty()) return false;
-    emit(with_parameters(caps_->csr, top, bottom));
+    emit(memo_->texts.of(caps_->csr, top, bottom));
     row_ = col_ = -1;  // setting the region may move the cursor
     move_to(lines > 0 ? bottom : top, 0);
     emit(step);
-    emit(with_parameters(caps_->csr, 0, rows_ - 1));
+    emit(memo_->texts.of(caps_->csr, 0, rows_ - 1));
     row_ = col_ = -1;
     return true;
 }

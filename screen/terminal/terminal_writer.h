@@ -3,6 +3,7 @@
 // attributes it prints and erases with) from one update to the next, so that
 // neither is sent again while the terminal still has it right.
 #pragma once
+#include <memory>
 #include <string>
 
 #include "screen/terminal/terminal_capabilities.h"
@@ -62,6 +63,7 @@ public:
     std::string take_output();
 
 private:
+    struct Memo;
     bool scrolls_at(int row, int col) const;
     bool switches_margin() const { return !caps_->rmam.empty() && !caps_->smam.empty(); }
     bool inserts() const;
@@ -75,6 +77,7 @@ private:
     bool take_cheapest_scroll(int top, int bottom, int lines);
 
     const TerminalCapabilities* caps_;
+    std::shared_ptr<Memo> memo_;  // what is worked out once and kept, shared by trial copies
     int rows_, cols_;
     int row_ = -1, col_ = -1;  // -1: not known; col_ == cols_: waiting in the margin
     CellStyle pen_;

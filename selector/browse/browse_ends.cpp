@@ -4,6 +4,7 @@
 #include "selector/browse/browse.h"
 #include "selector/browse/page.h"
 #include "selector/browse/run_state.h"
+#include "selector/list/list_loader.h"
 
 namespace {
 
@@ -65,8 +66,7 @@ void go_to_last_line() {
         beep();
         return;
     }
-    LineNode* last = current_line;
-    while (last->next != nullptr) last = last->next;
+    LineNode* last = line_list_last();
     const int16_t row = row_below_on_page(last);
     if (row < 0) {
         show_page_ending_with(last);

@@ -14,12 +14,27 @@ constexpr long long NOTICE_BYTES = 4LL << 20;
 constexpr int16_t NOTICE_COL = 65;
 constexpr const char* NOTICE = "Please Wait...";
 
+// Once the list is whole the status line may tell that a Ctrl-Z cut it;
+// the cursor goes back to the highlight.
+void show_whether_cut() {
+    list_cut_at_line = file_list_cut_at_line();
+    if (list_cut_at_line == 0) return;
+    show_status_line();
+    set_cursor(page_row, 0);
+}
+
+void load_step() {
+    load_more_lines();
+    show_whether_cut();
+}
+
 }  // namespace
 
 void load_until_key_waiting() {
-    if (!file_list_loading()) return;
+    // A key typed ahead is answered first; the key wait shows the page.
+    if (!file_list_loading() || key_waiting()) return;
     update_screen();  // the page is seen while the rest loads
-    while (file_list_loading() && !key_waiting()) load_more_lines();
+    while (file_list_loading() && !key_waiting()) load_step();
 }
 
 void load_page_after(const LineNode* line) {
@@ -28,7 +43,7 @@ void load_page_after(const LineNode* line) {
         for (const LineNode* next = line->next; ahead < PAGE_ROWS && next != nullptr; next = next->next)
             ++ahead;
         if (ahead == PAGE_ROWS || !file_list_loading()) return;
-        load_more_lines();
+        load_step();
     }
 }
 
@@ -42,4 +57,5 @@ void load_whole_list() {
     }
     finish_file_list();
     if (notice) show_status_line();
+    show_whether_cut();
 }

@@ -2,6 +2,7 @@
 // line with the marks (or a notice over it), and leaving without writing.
 #include "selector/browse/run_state.h"
 
+#include <cstdio>
 #include <cstring>
 
 #include "forms/forms.h"
@@ -21,6 +22,7 @@ int32_t selected_count;
 SettingsRecord settings;
 char search_text[SEARCH_TEXT_SIZE];
 AutoStartEntry auto_start;
+long list_cut_at_line = 0;
 bool every_skipped_line = false;
 
 namespace {
@@ -44,10 +46,20 @@ std::string marked_text(bool grouped) {
 
 }  // namespace
 
+// A list that a Ctrl-Z cut short says so in place of the banner for as long
+// as it is browsed: no list is cut without a word.
 void show_status_line() {
     set_cursor(STATUS_ROW, 0);
     clear_to_eol();
-    print_at_attr(STATUS_ROW, 0, STATUS_TEXT, STATUS_ATTR);
+    if (list_cut_at_line == 0) {
+        print_at_attr(STATUS_ROW, 0, STATUS_TEXT, STATUS_ATTR);
+    } else {
+        char notice[80], shown[80];
+        std::snprintf(notice, sizeof notice, " Text after Ctrl-Z at line %ld not read", list_cut_at_line);
+        std::snprintf(shown, sizeof shown, "%-*s", static_cast<int>(std::strlen(STATUS_TEXT)),
+                      notice);  // over all of it
+        print_at_attr(STATUS_ROW, 0, shown, STATUS_ATTR);
+    }
     if (selected_count == 0) return;
     // The figures go without their commas rather than over the program's text.
     std::string marked = marked_text(true);

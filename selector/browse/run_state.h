@@ -38,9 +38,14 @@ extern AutoStartEntry auto_start;
 // --verbose: the script writer tells every marked line it leaves out.
 extern bool every_skipped_line;
 
+// The line of the file where a Ctrl-Z cut a plain list with text after it
+// (file_list_cut_at_line); 0 while none did or the list still loads.
+extern long list_cut_at_line;
+
 // Shows the status line on the bottom row of the current window: the
-// program's text on the left and, while lines are marked, their count and
-// bytes on the right ("3 marked, 1,234,567 bytes").
+// program's text on the left (or in its place the notice of a list cut by a
+// Ctrl-Z) and, while lines are marked, their count and bytes on the right
+// ("3 marked, 1,234,567 bytes").
 void show_status_line();
 
 // A notice over the whole status line, until end_status_notice.

@@ -22,6 +22,7 @@ public:
     // Sets the size after writing into reserved room.
     void resize_within(std::size_t size) { size_ = size; }
     bool append(const char* bytes, std::size_t count) {
+        if (count == 0) return true;  // nothing to copy, maybe not even a buffer yet
         if (!reserve(size_ + count)) return false;
         std::memcpy(data_ + size_, bytes, count);
         size_ += count;

@@ -1,6 +1,6 @@
-// Where a captured line needs more than copying. Every byte of every list
-// passes here, so sixteen are looked at together; the renderer calls these
-// for every run of text and every escape sequence, so they are inline.
+// Where a capture needs more than copying. Every byte of every capture
+// passes here, so sixteen are looked at together; the terminal model calls
+// these for every run of text, so they are inline.
 #pragma once
 #include <algorithm>
 #include <cstddef>
@@ -34,15 +34,6 @@ struct LookMarks {
     Block operator()(Block block) const {
         const Block from_blank = block - 32;
         return reinterpret_cast<Block>((from_blank >= printable) | (block == 127) | (block == '@'));
-    }
-};
-
-// 0xFF for each byte that is no parameter or intermediate byte of a control
-// sequence (0x20 to 0x3F).
-struct NonParameterMarks {
-    Block operator()(Block block) const {
-        const Block from_blank = block - 0x20;
-        return reinterpret_cast<Block>(from_blank >= 0x20);
     }
 };
 
@@ -94,48 +85,5 @@ std::size_t first_marked(std::string_view line, std::size_t from, Marks marks_of
     const unsigned bits = bits_of(marks_of(block_at(line.data() + back))) >> (from - back);
     return bits != 0 ? from + static_cast<std::size_t>(__builtin_ctz(bits)) : size;
 }
-
-// The bytes of a line that need a look, found 64 at a time for a walk
-// through the line that never goes back: each run of text between them then
-// costs no more than a bit search.
-class LookWindow {
-public:
-    LookWindow(std::string_view line, LookMarks marks_of) : line_(line), marks_of_(marks_of) { look_from(0); }
-
-    // The first byte at or after `from` that needs a look, or the line's size.
-    std::size_t next(std::size_t from) {
-        while (from < line_.size()) {
-            if (from - start_ >= CHUNK) look_from(from);
-            const uint64_t ahead = bits_ >> (from - start_);
-            if (ahead != 0) return from + static_cast<std::size_t>(__builtin_ctzll(ahead));
-            from = start_ + CHUNK;
-        }
-        return line_.size();
-    }
-
-private:
-    static constexpr std::size_t CHUNK = 4 * BLOCK;
-
-    void look_from(std::size_t start) {
-        start_ = start;
-        const std::string_view rest = line_.substr(std::min(start, line_.size()));
-        if (rest.size() < BLOCK) {
-            bits_ = bits_of_short(rest, marks_of_);
-            return;
-        }
-        // Four blocks, the last ones moved back to end with the line.
-        const std::size_t count = std::min(CHUNK, rest.size());
-        bits_ = 0;
-        for (std::size_t block = 0; block < CHUNK; block += BLOCK) {
-            const std::size_t at = std::min(block, count - BLOCK);
-            bits_ |= uint64_t(bits_of(marks_of_(block_at(rest.data() + at)))) << at;
-        }
-    }
-
-    std::string_view line_;
-    LookMarks marks_of_;
-    std::size_t start_ = 0;
-    uint64_t bits_ = 0;  // bit k: byte start_ + k needs a look
-};
 
 }  // namespace capture_scan

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <iterator>
+
+#include "screen/charset/cp437.h"
 
 namespace {
 
@@ -18,32 +19,6 @@ std::size_t sequence_length(unsigned char lead) {
     if (lead >= 0xF0 && lead <= 0xF4) return 4;
     return 0;
 }
-
-struct Range {
-    char32_t first, last;
-};
-
-bool in_ranges(char32_t character, const Range* begin, const Range* end) {
-    const Range* range =
-        std::upper_bound(begin, end, character, [](char32_t c, const Range& r) { return c < r.first; });
-    return range != begin && character <= range[-1].last;
-}
-
-// The combining marks of the common scripts and the zero-width characters.
-const Range zero_width[] = {
-    {0x0300, 0x036F}, {0x0483, 0x0489}, {0x0591, 0x05BD}, {0x05BF, 0x05BF},   {0x05C1, 0x05C2},
-    {0x05C4, 0x05C5}, {0x05C7, 0x05C7}, {0x0610, 0x061A}, {0x064B, 0x065F},   {0x0670, 0x0670},
-    {0x06D6, 0x06DC}, {0x06DF, 0x06E4}, {0x06E7, 0x06E8}, {0x06EA, 0x06ED},   {0x0E31, 0x0E31},
-    {0x0E34, 0x0E3A}, {0x0E47, 0x0E4E}, {0x1AB0, 0x1AFF}, {0x1DC0, 0x1DFF},   {0x200B, 0x200F},
-    {0x202A, 0x202E}, {0x2060, 0x2064}, {0x20D0, 0x20FF}, {0x302A, 0x302D},   {0x3099, 0x309A},
-    {0xFE00, 0xFE0F}, {0xFE20, 0xFE2F}, {0xFEFF, 0xFEFF}, {0xE0100, 0xE01EF},
-};
-
-const Range double_width[] = {
-    {0x1100, 0x115F}, {0x2E80, 0x303E},   {0x3041, 0x33FF},   {0x3400, 0x4DBF},   {0x4E00, 0x9FFF},
-    {0xA000, 0xA4CF}, {0xAC00, 0xD7A3},   {0xF900, 0xFAFF},   {0xFE30, 0xFE4F},   {0xFF00, 0xFF60},
-    {0xFFE0, 0xFFE6}, {0x1F300, 0x1F64F}, {0x1F900, 0x1F9FF}, {0x20000, 0x2FFFD}, {0x30000, 0x3FFFD},
-};
 
 }  // namespace
 
@@ -64,7 +39,8 @@ std::size_t decode_utf8(std::string_view bytes, char32_t& character) {
 }
 
 bool looks_like_utf8(std::string_view start) {
-    bool multi_byte = false;
+    const auto drawing = [](unsigned char byte) { return byte >= 0xB0 && byte <= 0xDF; };
+    bool sensible = false;
     for (std::size_t i = 0; i < start.size();) {
         const unsigned char byte = static_cast<unsigned char>(start[i]);
         if (byte < 0x80) {
@@ -79,16 +55,39 @@ bool looks_like_utf8(std::string_view start) {
             bool cut_off = wanted > left;
             for (std::size_t k = 1; cut_off && k < left; ++k)
                 cut_off = is_continuation_byte(static_cast<unsigned char>(start[i + k]));
-            return cut_off && multi_byte;
+            return cut_off && sensible;
         }
-        multi_byte = true;
+        const bool box_pair = length == 2 && drawing(byte) &&
+                              drawing(static_cast<unsigned char>(start[i + 1])) &&
+                              cp437_code_for(character) < 0;
+        sensible = sensible || !box_pair;
         i += length;
     }
-    return multi_byte;
+    return sensible;
 }
 
-int terminal_columns_of(char32_t character) {
-    if (in_ranges(character, std::begin(zero_width), std::end(zero_width))) return 0;
-    if (in_ranges(character, std::begin(double_width), std::end(double_width))) return 2;
-    return 1;
+int pc_cells_of(char32_t character, char cells[2]) {
+    const int columns = terminal_columns_of(character);
+    const int code = columns == 1 ? cp437_code_for(character) : -1;
+    cells[0] = cells[1] = '?';
+    if (code >= 32) cells[0] = static_cast<char>(code);
+    return columns;
+}
+
+bool append_utf8_as_pc(std::string_view line, ByteBuffer& out) {
+    for (std::size_t i = 0; i < line.size();) {
+        std::size_t run = i;
+        while (run < line.size() && static_cast<unsigned char>(line[run]) < 0x80) ++run;
+        if (!out.append(line.data() + i, run - i)) return false;
+        if (run == line.size()) break;
+        char32_t character;
+        const std::size_t length = decode_utf8(line.substr(run), character);
+        char cells[2];
+        const bool stored = length == 0
+                                ? out.append(line.data() + run, 1)
+                                : out.append(cells, static_cast<std::size_t>(pc_cells_of(character, cells)));
+        if (!stored) return false;
+        i = run + std::max<std::size_t>(length, 1);
+    }
+    return true;
 }

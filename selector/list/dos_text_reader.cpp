@@ -1,5 +1,6 @@
 // Lines of a text file as DOS text mode reads them, cut from 1 MiB blocks
-// in place; only a line longer than what is left of a block is copied.
+// in place (only a line longer than what is left of a block is copied), or
+// the blocks themselves for a capture.
 #include "selector/list/dos_text_reader.h"
 
 #include <cstring>
@@ -9,18 +10,37 @@ namespace {
 const char CTRL_Z = '\x1a';
 constexpr std::size_t START_OF_FILE_BYTES = std::size_t(1) << 16;
 
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == CTRL_Z || c == '\0'; }
+
 }  // namespace
 
-// A Ctrl-Z ends the file where it is read, so no line ever sees one.
+bool DosTextReader::only_blanks_follow(const char* rest, std::size_t count) {
+    for (;;) {
+        for (std::size_t i = 0; i < count; ++i)
+            if (!is_blank(rest[i])) return false;
+        static char more[1 << 12];
+        count = std::fread(more, 1, sizeof more, file_);
+        if (count == 0) return true;
+        rest = more;
+    }
+}
+
+// The bytes of `fresh` before a Ctrl-Z; the file ends there.
+std::size_t DosTextReader::cut_at_ctrl_z(char* fresh, std::size_t count) {
+    const void* ctrl_z = std::memchr(fresh, CTRL_Z, count);
+    if (ctrl_z == nullptr) return count;
+    const std::size_t kept = static_cast<const char*>(ctrl_z) - fresh;
+    file_ended_ = true;
+    text_after_ctrl_z_ = !only_blanks_follow(fresh + kept, count - kept);
+    return kept;
+}
+
 bool DosTextReader::read_more() {
     if (file_ended_) return false;
     char* fresh = buffer_ + end_;
     std::size_t got = std::fread(fresh, 1, sizeof buffer_ - end_, file_);
     file_ended_ = got == 0;
-    if (const void* ctrl_z = std::memchr(fresh, CTRL_Z, got)) {
-        got = static_cast<const char*>(ctrl_z) - fresh;
-        file_ended_ = true;
-    }
+    if (ctrl_z_ends_file_) got = cut_at_ctrl_z(fresh, got);
     end_ += got;
     return got > 0;
 }
@@ -29,6 +49,17 @@ std::string_view DosTextReader::start_of_file() {
     while (end_ < START_OF_FILE_BYTES && read_more()) {
     }
     return std::string_view(buffer_, end_ < START_OF_FILE_BYTES ? end_ : START_OF_FILE_BYTES);
+}
+
+void DosTextReader::end_at_ctrl_z() {
+    ctrl_z_ends_file_ = true;
+    end_ = pos_ + cut_at_ctrl_z(buffer_ + pos_, end_ - pos_);
+}
+
+bool DosTextReader::refill() {
+    if (pos_ < end_) return true;
+    pos_ = end_ = 0;
+    return read_more();
 }
 
 DosTextReader::Line DosTextReader::line_of(const char* start, std::size_t length, Stop stop) {

@@ -26,3 +26,19 @@ bool is_continuation_line(const char* text) {
     while (*text == ' ') ++text;
     return *text == '|' || *text == '\0';
 }
+
+bool is_whole_file_line(const char* text, std::size_t length) {
+    constexpr std::size_t NAME_END = 12, SIZE_END = 21, DATE = 23, DATE_END = 31;
+    const auto digit = [&](std::size_t at) { return text[at] >= '0' && text[at] <= '9'; };
+    if (length < DATE_END || text[0] == ' ') return false;
+    std::size_t at = 1;
+    while (at < NAME_END && text[at] != ' ') ++at;
+    if (text[at] != ' ') return false;
+    while (at < SIZE_END && text[at] == ' ') ++at;
+    if (at == SIZE_END) return false;
+    while (at < SIZE_END && digit(at)) ++at;
+    if (at != SIZE_END || text[SIZE_END] != ' ' || text[DATE - 1] != ' ') return false;
+    for (std::size_t i = DATE; i < DATE_END; ++i)
+        if ((i - DATE) % 3 == 2 ? text[i] != '-' : !digit(i)) return false;
+    return length == DATE_END || text[DATE_END] == ' ';
+}

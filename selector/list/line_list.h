@@ -1,6 +1,7 @@
 // The file list in memory: one node per line of the captured list, in file
 // order, each with the user's mark. list_loader.h fills it.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 // A line longer than its node holds (as the terminal showed it: 79
@@ -34,3 +35,8 @@ int32_t line_file_size(const char* text);
 
 // True when the leading blanks of `text` are followed by "|" or by its end.
 bool is_continuation_line(const char* text);
+
+// True when the row is a file line as boards write them: a name of up to 12
+// characters from column 0, a size ending by column 20 and a date of the
+// form 01-27-94 in columns 23 to 30.
+bool is_whole_file_line(const char* text, std::size_t length);

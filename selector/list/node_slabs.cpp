@@ -10,6 +10,10 @@
 
 namespace {
 
+// A short list starts in a small block, as cheap as the heap gives it; each
+// block after it is twice as large, up to blocks of huge pages for a long
+// one, so that a tiny list never pays for zeroing a huge page.
+constexpr std::size_t FIRST_SLAB_BYTES = std::size_t(64) << 10;
 constexpr std::size_t SLAB_BYTES = std::size_t(32) << 20;
 constexpr std::size_t HUGE_PAGE_BYTES = std::size_t(2) << 20;
 
@@ -26,7 +30,7 @@ constexpr std::size_t SMALLEST_SLAB = FIRST_NODE_OFFSET + sizeof(LineNode);
 SlabHeader* newest_slab = nullptr;
 char* free_from = nullptr;
 char* free_end = nullptr;
-std::size_t slab_request = SLAB_BYTES;
+std::size_t slab_request = FIRST_SLAB_BYTES;
 
 // A mapping aligned to the huge page size, so that huge pages can back it
 // from its first byte; the system may still give small ones.
@@ -53,6 +57,7 @@ bool add_slab() {
         newest_slab = new (block) SlabHeader{newest_slab, mapped ? slab_request : 0};
         free_from = static_cast<char*>(block) + FIRST_NODE_OFFSET;
         free_end = static_cast<char*>(block) + slab_request;
+        if (slab_request < SLAB_BYTES) slab_request *= 2;
         return true;
     }
     return false;
@@ -77,5 +82,5 @@ void release_node_slabs() {
             std::free(slab);
     }
     free_from = free_end = nullptr;
-    slab_request = SLAB_BYTES;
+    slab_request = FIRST_SLAB_BYTES;
 }

@@ -1,7 +1,8 @@
 // Memory for the nodes of the line list. A node is never freed, so nodes are
-// cut one after another from large blocks: no allocator header per node, and
-// the pages of a block are touched in order, huge pages where the system
-// grants them.
+// cut one after another from blocks: no allocator header per node, and the
+// pages of a block are touched in order. The blocks grow from a small first
+// one to large ones of huge pages (where the system grants them) as the list
+// grows long.
 #pragma once
 #include "selector/list/line_list.h"
 

@@ -1,6 +1,7 @@
 // LISTMULE on lists as a caller's terminal program captured them from a
-// board: the colours, the erased prompts and UTF-8 change nothing the caller
-// sees, marks, counts or gets written.
+// board: the colours, the erased prompts, UTF-8, the art, the status line and
+// the telnet negotiation change nothing the caller sees, marks, counts or
+// gets written.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -59,15 +60,29 @@ TEST(ListmuleCapture, AnsiAndUtf8CapturesMarkCountAndWriteAsThePlainList) {
 
     std::string rule;
     for (int i = 0; i < 38; ++i) rule += utf8_of(U'\u2550');
+    const std::string box_top = " " + utf8_of(U'\u2554') + rule + utf8_of(U'\u2557');
+    // The terminal shows no empty row after the last line: the list file
+    // lacks the one the plain list's final line end gives, unless the status
+    // line comes after it.
+    const std::string without_last_row = expected.list_file.substr(0, expected.list_file.size() - 2);
     const struct {
         const char* what;
         std::string capture;
         std::string top_row;
+        std::string list_file;
     } captures[] = {
         {"ANSI colours, a More? prompt erased every ten lines",
-         with_more_prompts(with_ansi_colours(plain), 10), expected.top_row},
-        {"UTF-8 with a box drawn above", as_utf8(with_ansi_colours(with_box_art(plain))),
-         " " + utf8_of(U'\u2554') + rule + utf8_of(U'\u2557')},
+         with_more_prompts(with_ansi_colours(plain), 10), expected.top_row, without_last_row},
+        {"UTF-8 with a box drawn above", as_utf8(with_ansi_colours(with_box_art(plain))), box_top,
+         without_last_row},
+        {"SAUCE art at the logon", "CONNECT 2400\r\n" + with_sauce_art(with_ansi_colours(plain)),
+         " CONNECT 2400", without_last_row},
+        {"full-width art before each directory", with_full_width_rows(plain), expected.top_row,
+         without_last_row},
+        {"a status line on row 25", with_status_lines(plain, 7), expected.top_row, expected.list_file},
+        {"telnet negotiation in a raw UTF-8 capture",
+         with_telnet_negotiation(as_utf8(with_ansi_colours(with_box_art(plain))), 5), box_top,
+         without_last_row},
     };
     for (const auto& c : captures) {
         SCOPED_TRACE(c.what);
@@ -76,7 +91,7 @@ TEST(ListmuleCapture, AnsiAndUtf8CapturesMarkCountAndWriteAsThePlainList) {
         EXPECT_EQ(got.top_row, c.top_row);
         EXPECT_EQ(got.statistics, expected.statistics);
         EXPECT_EQ(got.script, expected.script);
-        EXPECT_EQ(got.list_file, expected.list_file) << "the lines as the caller saw them";
+        EXPECT_EQ(got.list_file, c.list_file) << "the lines as the caller saw them";
     }
 }
 

@@ -1,7 +1,8 @@
-// The file-list loader on any file: the nodes must be the rows the file's
-// lines show as on the caller's terminal (capture_model.h), wrapped at the
-// node limits with no character lost, and the size column and continuation
-// test must follow their rules.
+// The file-list loader on any file: the nodes must be the lines of a plain
+// list or the rows a capture shows on the caller's terminal
+// (capture_model.h), cut at the node limits with no character lost, a
+// wrapped row the rest of the one before unless it is a file line, and the
+// size column and continuation test must follow their rules.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -23,16 +24,18 @@ struct ModelNode {
 
 // Each row in nodes: the first node holds 79 characters, the others 81; a
 // longer row goes on in the next nodes.
-std::vector<ModelNode> model_nodes(const std::vector<std::string>& rows) {
+std::vector<ModelNode> model_nodes(const std::vector<ModelRow>& rows) {
     std::vector<ModelNode> nodes;
-    for (const std::string& row : rows) {
+    for (const ModelRow& row : rows) {
+        const bool rest = row.wrapped && !nodes.empty() && !model_whole_file_line(row.text);
         size_t at = 0;
         do {
             const size_t limit = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
-            nodes.push_back({row.substr(at, limit), at > 0});
+            nodes.push_back({row.text.substr(at, limit), rest || at > 0});
             at += limit;
-        } while (at < row.size());
+        } while (at < row.text.size());
     }
+    if (nodes.empty()) nodes.push_back({"", false});
     return nodes;
 }
 
@@ -65,7 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_REQUIRE(file != nullptr, "the list file did not open");
     load_file_list(file, out_of_memory);
 
-    const std::vector<ModelNode> expected = model_nodes(model_capture_rows(bytes));
+    bool capture = false;
+    const std::vector<ModelNode> expected = model_nodes(model_list_rows(bytes, capture));
     size_t index = 0;
     const LineNode* prev = nullptr;
     for (const LineNode* node = line_list_head; node != nullptr; prev = node, node = node->next, ++index) {
@@ -74,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_REQUIRE(node->prev == prev, what + ": prev link");
         FUZZ_REQUIRE(node->marked == 0, what + ": marked on loading");
         const std::string& shown = expected[index].text;
-        FUZZ_REQUIRE(shown == node->text,
-                     what + ": \"" + node->text + "\" where the line shows \"" + shown + "\"");
+        FUZZ_REQUIRE(shown == node->text, what + (capture ? " of a capture" : " of a plain list") + ": \"" +
+                                              node->text + "\" where the line shows \"" + shown + "\"");
         FUZZ_REQUIRE(node->rest_of_line == expected[index].rest, what + ": rest of line");
         FUZZ_REQUIRE(line_file_size(node->text) == model_size(shown), what + ": size column");
         FUZZ_REQUIRE(is_continuation_line(node->text) == model_continuation(shown), what + ": continuation");

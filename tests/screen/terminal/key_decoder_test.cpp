@@ -7,6 +7,7 @@
 
 #include "screen/key_codes.h"
 #include "screen/terminal/key_decoder.h"
+#include "tests/screen/terminal/key_sequences.h"
 #include "tests/support/test_name.h"
 
 namespace {
@@ -18,14 +19,6 @@ std::vector<int> decode(const std::string& bytes, bool pause_at_end = false) {
     if (pause_at_end) decoder.expire(out);
     return std::vector<int>(out.begin(), out.end());
 }
-
-std::vector<int> ext(int scan) { return {0, scan}; }
-
-struct KeyCase {
-    const char* name;
-    const char* bytes;
-    std::vector<int> chars;
-};
 
 // The key names of the odd rows of key_codes.h, each against the PC's own
 // scan code and against what the decoder makes of the key.
@@ -65,43 +58,10 @@ TEST_P(KeySequences, DecodeToConsoleCharacters) {
     EXPECT_EQ(decode(GetParam().bytes), GetParam().chars) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, KeySequences,
-    ::testing::Values(
-        KeyCase{"F1 ss3", "\033OP", ext(0x3B)}, KeyCase{"F4 ss3", "\033OS", ext(0x3E)},
-        KeyCase{"F1 vt220", "\033[11~", ext(0x3B)}, KeyCase{"F2 vt220", "\033[12~", ext(0x3C)},
-        KeyCase{"F3 vt220", "\033[13~", ext(0x3D)}, KeyCase{"F4 vt220", "\033[14~", ext(0x3E)},
-        KeyCase{"F1 linux", "\033[[A", ext(0x3B)}, KeyCase{"F5 linux", "\033[[E", ext(0x3F)},
-        KeyCase{"F1 kitty", "\033[P", ext(0x3B)}, KeyCase{"F10", "\033[21~", ext(0x44)},
-        KeyCase{"F12", "\033[24~", ext(0x86)}, KeyCase{"Shift-F1", "\033[1;2P", ext(0x54)},
-        KeyCase{"Ctrl-F1 ss3 modifier", "\033O5P", ext(0x5E)}, KeyCase{"Up", "\033[A", ext(0x48)},
-        KeyCase{"Down", "\033[B", ext(0x50)}, KeyCase{"Right", "\033[C", ext(0x4D)},
-        KeyCase{"Left", "\033[D", ext(0x4B)}, KeyCase{"Up application", "\033OA", ext(0x48)},
-        KeyCase{"Home xterm", "\033[H", ext(0x47)}, KeyCase{"Home ss3", "\033OH", ext(0x47)},
-        KeyCase{"Home vt220", "\033[1~", ext(0x47)}, KeyCase{"Home rxvt", "\033[7~", ext(0x47)},
-        KeyCase{"End xterm", "\033[F", ext(0x4F)}, KeyCase{"End ss3", "\033OF", ext(0x4F)},
-        KeyCase{"End vt220", "\033[4~", ext(0x4F)}, KeyCase{"End rxvt", "\033[8~", ext(0x4F)},
-        KeyCase{"Insert", "\033[2~", ext(0x52)}, KeyCase{"Delete", "\033[3~", ext(0x53)},
-        KeyCase{"PgUp", "\033[5~", ext(0x49)}, KeyCase{"PgDn", "\033[6~", ext(0x51)},
-        KeyCase{"Ctrl-Home xterm", "\033[1;5H", ext(0x77)}, KeyCase{"Ctrl-End xterm", "\033[1;5F", ext(0x75)},
-        KeyCase{"Ctrl-Home rxvt", "\033[7^", ext(0x77)}, KeyCase{"Ctrl-End rxvt", "\033[8^", ext(0x75)},
-        KeyCase{"Ctrl-Home vt220 modified", "\033[1;5~", ext(0x77)},
-        KeyCase{"Ctrl-PgDn", "\033[6;5~", ext(0x76)}, KeyCase{"Ctrl-Up", "\033[1;5A", ext(0x8D)},
-        KeyCase{"Shift-Up is Up", "\033[1;2A", ext(0x48)}, KeyCase{"Shift-Tab", "\033[Z", ext(0x0F)},
-        KeyCase{"Backspace DEL", "\x7f", {8}}, KeyCase{"Backspace BS", "\x08", {8}},
-        KeyCase{"Enter", "\r", {13}}, KeyCase{"Ctrl-J", "\n", {10}}, KeyCase{"Tab", "\t", {9}},
-        KeyCase{"Ctrl-Enter modifyOtherKeys", "\033[27;5;13~", {10}},
-        KeyCase{"Shift-Enter modifyOtherKeys", "\033[27;2;13~", {13}},
-        KeyCase{"Ctrl-Enter kitty", "\033[13;5u", {10}}, KeyCase{"Esc kitty", "\033[27u", {27}},
-        KeyCase{"Ctrl-A kitty", "\033[97;5u", {1}}, KeyCase{"kitty sub-parameters", "\033[97:65;5u", {1}},
-        KeyCase{"Alt-X", "\033x", ext(0x2D)}, KeyCase{"Alt-1", "\0331", ext(0x78)},
-        KeyCase{"keypad Enter", "\033OM", {13}}, KeyCase{"keypad 7", "\033Ow", {'7'}},
-        KeyCase{"letters", "aZ ~", {'a', 'Z', ' ', '~'}}, KeyCase{"UTF-8 e acute", "\xc3\xa9", {0x82}},
-        KeyCase{"UTF-8 check mark", "\xe2\x88\x9a", {0xFB}},
-        KeyCase{"UTF-8 without a PC code", "\xe2\x82\xac", {}},
-        KeyCase{"Esc twice then Up", "\033\033[A", {27, 0, 0x48}},
-        KeyCase{"keys run together", "\033[A\033[B\r", {0, 0x48, 0, 0x50, 13}}),
-    [](const ::testing::TestParamInfo<KeyCase>& param_info) { return test_name_of(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, KeySequences, ::testing::ValuesIn(known_key_sequences()),
+                         [](const ::testing::TestParamInfo<KeyCase>& param_info) {
+                             return test_name_of(param_info.param.name);
+                         });
 
 TEST_P(KeySequences, LeaveNothingPending) {
     KeyDecoder decoder;
@@ -110,11 +70,6 @@ TEST_P(KeySequences, LeaveNothingPending) {
     EXPECT_FALSE(decoder.pending()) << GetParam().name;
 }
 
-struct SwallowCase {
-    const char* name;
-    const char* bytes;
-};
-
 class UnknownKeySequences : public ::testing::TestWithParam<SwallowCase> {};
 
 TEST_P(UnknownKeySequences, AreSwallowedWhole) {
@@ -122,25 +77,10 @@ TEST_P(UnknownKeySequences, AreSwallowedWhole) {
     EXPECT_EQ(decode(std::string(GetParam().bytes) + "q"), std::vector<int>{'q'}) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, UnknownKeySequences,
-    ::testing::Values(
-        SwallowCase{"unknown tilde", "\033[99~"}, SwallowCase{"unknown final", "\033[5;3y"},
-        SwallowCase{"device report", "\033[?1;2c"}, SwallowCase{"mouse release", "\033[<0;10;5m"},
-        SwallowCase{"mouse right button", "\033[<2;10;5M"}, SwallowCase{"mouse motion", "\033[<32;10;5M"},
-        SwallowCase{"mouse x10 release", "\033[M#*%"}, SwallowCase{"mouse without a cell", "\033[<0;0;5M"},
-        SwallowCase{"with intermediate", "\033[1 q"}, SwallowCase{"ss3 unknown", "\033O~"},
-        SwallowCase{"alt punctuation", "\033!"},
-        SwallowCase{"overlong", "\033[11111111111111111111111111111111111111~"},
-        SwallowCase{"stray continuation", "\x80"}, SwallowCase{"broken UTF-8", "\xc3"},
-        SwallowCase{"overlong Esc", "\xe0\x80\x9b"}, SwallowCase{"overlong Enter", "\xe0\x80\x8d"},
-        SwallowCase{"overlong Ctrl-At", "\xe0\x80\x80"}, SwallowCase{"overlong two-byte Esc", "\xc0\x9b"},
-        SwallowCase{"overlong three-byte e acute", "\xe0\x83\xa9"},
-        SwallowCase{"overlong four-byte Esc", "\xf0\x80\x80\x9b"},
-        SwallowCase{"overlong four-byte check mark", "\xf0\x82\x88\x9a"}),
-    [](const ::testing::TestParamInfo<SwallowCase>& param_info) {
-        return test_name_of(param_info.param.name);
-    });
+INSTANTIATE_TEST_SUITE_P(Keys, UnknownKeySequences, ::testing::ValuesIn(swallowed_key_sequences()),
+                         [](const ::testing::TestParamInfo<SwallowCase>& param_info) {
+                             return test_name_of(param_info.param.name);
+                         });
 
 TEST(KeyDecoderPause, ALoneEscIsTheEscKey) {
     EXPECT_EQ(decode("\033", true), std::vector<int>{27});

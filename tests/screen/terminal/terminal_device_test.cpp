@@ -18,9 +18,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "screen/platform.h"
 #include "screen/terminal/terminal_device.h"
+#include "tests/screen/terminal/key_sequences.h"
 
 namespace {
 
@@ -34,6 +37,56 @@ const char* const MOUSE_OFF = "\033[?1006l\033[?1000l";
 // xterm-256color the VGA colours as 256-colour indices (white 231, red 124).
 const char* const CORNER_ON_RED = "\033[38;5;231;48;5;124m\u2554";
 constexpr auto DEADLINE = std::chrono::seconds(20);
+
+// --- Keys typed ahead -----------------------------------------------------
+
+// The device reads the terminal 256 bytes at a time. Each sequence is cut at
+// every place in turn: a piece of 256 bytes is a key, bytes that give
+// nothing, and the start of the sequence; the next piece begins with its
+// rest. A group of pieces (a few, so that the terminal holds them all at
+// once) ends with 'q'.
+constexpr size_t READ_SIZE = 256;
+constexpr size_t MOST_CUTS = 8;
+constexpr char FILLER_KEY = 'a';
+constexpr char STRAY_BYTE = '\x80';  // a UTF-8 continuation alone gives no key
+
+struct SplitGroup {
+    std::string name, bytes;
+    std::string reports;  // the console characters, space-separated
+};
+
+std::vector<SplitGroup> split_groups() {
+    struct Sequence {
+        std::string name, bytes;
+        std::vector<int> chars;
+    };
+    std::vector<Sequence> sequences;
+    for (const KeyCase& c : known_key_sequences()) sequences.push_back({c.name, c.bytes, c.chars});
+    for (const SwallowCase& c : swallowed_key_sequences()) sequences.push_back({c.name, c.bytes, {}});
+    std::vector<SplitGroup> groups;
+    for (const Sequence& sequence : sequences) {
+        const std::string& whole = sequence.bytes;
+        for (size_t first_cut = 1; first_cut < whole.size(); first_cut += MOST_CUTS) {
+            SplitGroup group{sequence.name, "", ""};
+            std::vector<int> chars;
+            std::string rest;
+            for (size_t cut = first_cut; cut < whole.size() && cut < first_cut + MOST_CUTS; ++cut) {
+                if (!rest.empty()) chars.insert(chars.end(), sequence.chars.begin(), sequence.chars.end());
+                chars.push_back(FILLER_KEY);
+                std::string piece = rest + FILLER_KEY;
+                piece += std::string(READ_SIZE - piece.size() - cut, STRAY_BYTE) + whole.substr(0, cut);
+                group.bytes += piece;
+                rest = whole.substr(cut);
+            }
+            group.bytes += rest + "q";
+            chars.insert(chars.end(), sequence.chars.begin(), sequence.chars.end());
+            chars.push_back('q');
+            for (int ch : chars) group.reports += (group.reports.empty() ? "" : " ") + std::to_string(ch);
+            groups.push_back(group);
+        }
+    }
+    return groups;
+}
 
 // --- The child ------------------------------------------------------------
 
@@ -51,6 +104,34 @@ void echo_keys() {
     }
 }
 
+// Waits until the terminal holds `count` bytes not read yet, so that the
+// reads cut them where the pieces end.
+void wait_until_typed(size_t count) {
+    const auto deadline = std::chrono::steady_clock::now() + DEADLINE;
+    int held = 0;
+    while (ioctl(STDIN_FILENO, FIONREAD, &held) == 0 && size_t(held) < count &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Reads each group's keys to its 'q', answering slowly after each filler
+// key: by the next read the pause that tells a lone Esc (ESCDELAY 1 ms) has
+// passed while the rest of the sequence waits.
+void read_split_keys() {
+    for (const SplitGroup& group : split_groups()) {
+        wait_until_typed(group.bytes.size());
+        std::string seen;
+        for (bool extended = false;;) {
+            const int ch = console_read_char();
+            seen += (seen.empty() ? "" : " ") + std::to_string(ch);
+            if (!extended && ch == 'q') break;
+            if (!extended && ch == FILLER_KEY) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+            extended = !extended && ch == 0;
+        }
+        report(seen);
+    }
+}
+
 void run_child(const std::string& scenario) {
     platform_select(terminal_device);
     platform_enter_full_screen();
@@ -65,6 +146,8 @@ void run_child(const std::string& scenario) {
         seen += console_char_waiting() ? "waiting" : "none";
         seen += console_wait_char(1000) ? " ready" : " timeout";
         report(seen);
+    } else if (scenario == "split") {
+        read_split_keys();
     } else if (scenario == "block") {
         console_read_char();
         report("not killed");
@@ -110,6 +193,10 @@ TEST(TerminalDeviceChild, Run) {
     unsetenv("LC_ALL");
     unsetenv("LC_CTYPE");
     unsetenv("NO_COLOR");
+    if (std::string(scenario) == "split")
+        setenv("ESCDELAY", "1", 1);
+    else
+        unsetenv("ESCDELAY");
     rlimit no_core{0, 0};
     setrlimit(RLIMIT_CORE, &no_core);
     int go[2];
@@ -330,6 +417,20 @@ TEST(TerminalDevice, KeysFromTheTerminalBecomeConsoleCharacters) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_TRUE(given_back(child.output()));
     EXPECT_TRUE(same_modes(child.modes(), child.initial_modes()));
+}
+
+// A sequence cut between two reads of the terminal is one key even when the
+// program answers the keys before the cut slowly: the rest was waiting.
+TEST(TerminalDevice, ASequenceCutBetweenReadsStaysOneKey) {
+    PtyChild child("split");
+    ASSERT_TRUE(child.started());
+    ASSERT_EQ(child.next_report(), "ready");
+    for (const SplitGroup& group : split_groups()) {
+        child.type(group.bytes);
+        ASSERT_EQ(child.next_report(), group.reports) << group.name;
+    }
+    int status = child.wait_status();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 }
 
 TEST(TerminalDevice, ATerminalThatGoesAwayReadsAsEscForever) {

@@ -129,6 +129,31 @@ TEST_F(LongList, ForwardSearchAtOnceFindsTheLastLine) {
     EXPECT_EQ(found.screen.page_row, 23);
 }
 
+// A Ctrl-Z ends a plain list; text after it that is not read is told on the
+// status line, whether the load ended before the first page or behind it.
+TEST_F(LongList, TextAfterCtrlZIsToldOnTheStatusLine) {
+    const struct {
+        int lines;
+        std::string after;
+        const char* status;
+    } cases[] = {
+        {10, "\x1a", STATUS},
+        {10, "\x1a\x1a\r\n \x1a", STATUS},
+        {10, "\x1aSAUCE00 more text", " Text after Ctrl-Z at line 11 not read"},
+        {LINES, "\x1a\r\nmore", " Text after Ctrl-Z at line 20001 not read"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = long_list(c.lines);
+        FILE* f = std::fopen(path.c_str(), "ab");
+        std::fputs(c.after.c_str(), f);
+        std::fclose(f);
+        const Outcome run = outcome_of(path, std::vector<int>{KC_DOWN, KC_UP});
+        EXPECT_EQ(run.screen.text(24), c.status) << c.lines << " " << testing::PrintToString(c.after);
+        EXPECT_EQ(run.all.front().text(24), c.lines == LINES ? STATUS : c.status)
+            << "before the list was whole";
+    }
+}
+
 // The test's own pictures of the screen and its checks after the run need
 // memory after the list has taken all there was: from the first key read
 // once the load has ended, the limit is lifted.

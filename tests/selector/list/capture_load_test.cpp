@@ -7,9 +7,9 @@
 
 #include "load_helpers.h"
 #include "make_capture.h"
-#include "selector/list/capture_render.h"
 #include "selector/list/line_list.h"
 #include "selector/list/list_loader.h"
+#include "selector/list/terminal_model.h"
 #include "selector/script/script_writer.h"
 #include "selector/settings/settings.h"
 
@@ -23,10 +23,11 @@ std::string real_list(const char* name) {
 const char* const real_lists[] = {"wc-cpm-DIR1",  "wc-cpm-DIR100", "wc-cpm-DIR11",
                                   "wc-cpm-DIR14", "wc-cpm-DIR226", "wc-cpm-DIR252"};
 
-// A rendered line loses its trailing blanks, as the terminal shows none;
-// lines a capture leaves plain keep them.
+// The rows a terminal shows for the lines: without trailing blanks, and
+// without the empty rows at the end.
 std::vector<std::string> without_trailing_blanks(std::vector<std::string> lines) {
     for (std::string& line : lines) line.erase(line.find_last_not_of(' ') + 1);
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -52,15 +53,31 @@ INSTANTIATE_TEST_SUITE_P(
     Boards, CapturedList,
     testing::Values(
         CaptureCase{"ansi_colours", with_ansi_colours}, CaptureCase{"pcboard_colours", with_pcboard_colours},
-        CaptureCase{"cursor_moves", with_cursor_moves}, CaptureCase{"tabs", with_tabs},
+        CaptureCase{"cursor_moves", with_cursor_moves},
+        // Tabs and form feeds alone make no capture (PlainList below).
+        CaptureCase{"tabs", [](const std::string& list) { return with_ansi_colours(with_tabs(list)); }},
         CaptureCase{"more_prompts", [](const std::string& list) { return with_more_prompts(list, 3); }},
-        CaptureCase{"page_breaks", [](const std::string& list) { return with_page_breaks(list, 4); }},
+        CaptureCase{"page_breaks",
+                    [](const std::string& list) { return with_page_breaks(with_ansi_colours(list), 4); }},
         CaptureCase{"all_at_once",
                     [](const std::string& list) {
                         return with_page_breaks(
                             with_more_prompts(with_cursor_moves(with_ansi_colours(list)), 5), 7);
                     }}),
     [](const testing::TestParamInfo<CaptureCase>& param_info) { return std::string(param_info.param.what); });
+
+// A list without an escape sequence, a More? prompt or a colour code is no
+// capture: its tabs, form feeds and other controls stay in its lines.
+TEST(PlainList, LoadsByteForByte) {
+    for (const char* name : real_lists) {
+        SCOPED_TRACE(name);
+        const std::string plain = real_list(name);
+        EXPECT_EQ(load(plain), lines_of(plain));
+        const std::string tabbed = "\f" + with_tabs(plain);
+        ASSERT_NE(tabbed, plain);
+        EXPECT_EQ(load(tabbed), lines_of(tabbed));
+    }
+}
 
 TEST(CapturedList, Utf8LoadsAsThePcCharacters) {
     for (const char* name : real_lists) {
@@ -69,6 +86,88 @@ TEST(CapturedList, Utf8LoadsAsThePcCharacters) {
         EXPECT_EQ(load(drawn), lines_of(drawn)) << "PC characters load as they are";
         EXPECT_EQ(load(as_utf8(with_ansi_colours(drawn))), without_trailing_blanks(lines_of(drawn)));
     }
+}
+
+// The nodes of the loaded list, each with its rest flag.
+std::vector<LoadedNode> load_nodes(const std::string& bytes) {
+    load_file_list(stream_of(bytes));
+    std::vector<LoadedNode> nodes = loaded_nodes();
+    discard_line_list();
+    return nodes;
+}
+
+std::vector<std::string> texts_of(const std::vector<LoadedNode>& nodes) {
+    std::vector<std::string> texts;
+    for (const LoadedNode& node : nodes) texts.push_back(node.text);
+    return texts;
+}
+
+// Art and status lines drawn across rows, and telnet negotiation: every
+// file line loads as a file line of its own, with the art and the last
+// status as the caller saw them.
+TEST(CapturedList, BoardHabitsAcrossRowsLoadAsThePlainList) {
+    for (const char* name : real_lists) {
+        SCOPED_TRACE(name);
+        const std::string plain = real_list(name);
+        const std::vector<std::string> lines = without_trailing_blanks(lines_of(plain));
+
+        // The modem's line first, so that no art row is cut to the first node's 79.
+        std::vector<std::string> expected(ART_ROWS + 1, art_row());
+        expected[0] = "CONNECT 2400";
+        expected.insert(expected.end(), lines.begin(), lines.end());
+        EXPECT_EQ(load("CONNECT 2400\r\n" + with_sauce_art(plain)), expected) << "SAUCE art";
+
+        // An empty line right after the art makes no row: its line end
+        // comes after the 80th column.
+        expected.clear();
+        const std::vector<std::string> all = lines_of(plain);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const bool after_rule = i > 0 && !all[i - 1].empty() && all[i - 1][0] == '=';
+            if (after_rule) expected.push_back(art_row());
+            if (!after_rule || !all[i].empty()) expected.push_back(all[i]);
+        }
+        expected = without_trailing_blanks(expected);
+        const std::vector<LoadedNode> nodes = load_nodes(with_full_width_rows(plain));
+        EXPECT_EQ(texts_of(nodes), expected) << "full-width rows";
+        for (const LoadedNode& node : nodes)
+            EXPECT_EQ(node.rest, false) << node << ": a file line after art is one of its own";
+
+        const int every = 7;
+        expected = lines_of(plain);
+        for (std::string& line : expected) line.erase(line.find_last_not_of(' ') + 1);
+        if (expected.size() < TERMINAL_ROWS - 1) expected.resize(TERMINAL_ROWS - 1);
+        expected.push_back(status_row(static_cast<int>((lines_of(plain).size() + every - 1) / every)));
+        EXPECT_EQ(load(with_status_lines(plain, every)), expected) << "status lines";
+
+        const std::string drawn = with_box_art(plain);
+        EXPECT_EQ(load(with_telnet_negotiation(as_utf8(drawn), 5)), without_trailing_blanks(lines_of(drawn)))
+            << "telnet negotiation, UTF-8";
+        EXPECT_EQ(load(with_telnet_negotiation(drawn + "\xff", 5)),
+                  without_trailing_blanks(lines_of(drawn + "\xff")))
+            << "telnet negotiation, PC characters";
+    }
+}
+
+// A list cut by a Ctrl-Z that is no capture's says where (the status line
+// shows it); a capture reads on past its Ctrl-Z.
+TEST(CapturedList, CtrlZEndsOnlyAPlainList) {
+    load_file_list(
+        stream_of("A\r\nB\x1a"
+                  "C\r\nD"));
+    EXPECT_EQ(loaded_lines(), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(file_list_cut_at_line(), 2);
+    discard_line_list();
+    load_file_list(stream_of("A\r\nB\r\n\x1a\x1a\r\n"));
+    EXPECT_EQ(file_list_cut_at_line(), 0) << "nothing but blanks after it";
+    discard_line_list();
+    EXPECT_EQ(load("\x1b[1mA\r\nB\x1a"
+                   "C\r\n\x1aSAUCE00\x0a" +
+                   std::string(120, '\x01') + "D\r\nE"),
+              (std::vector<std::string>{"A", "BC", "", "E"}))
+        << "the record is dropped up to the line end after it";
+    EXPECT_EQ(load("\x1b[1mA\x1a"
+                   "COMNTthe comment\r\nB\x1aSAU"),
+              (std::vector<std::string>{"A", "BSAU"}));
 }
 
 // Lines of ASCII file lines up to and past the first 64 KiB.
@@ -108,73 +207,6 @@ TEST(CapturedList, HostileLinesLoseNothing) {
         {"huge cursor move", "A\r\nX\x1b[99999999CY\r\nB", {"A", "X" + std::string(78, ' ') + "Y", "B"}},
     };
     for (const auto& c : cases) EXPECT_EQ(load(c.file), c.lines) << c.what;
-}
-
-// The loaded lines of `bytes`, each line's rest joined to it.
-std::vector<std::string> loaded_whole_lines(const std::string& bytes) {
-    load_file_list(stream_of(bytes));
-    std::vector<std::string> lines;
-    for (const LineNode* node = line_list_head; node != nullptr; node = node->next) {
-        if (node->rest_of_line)
-            lines.back() += node->text;
-        else
-            lines.push_back(node->text);
-    }
-    discard_line_list();
-    return lines;
-}
-
-// Lines whose only codes are colour changes are copied rather than played on
-// a row; each of these has colours and then something else, and loads as the
-// renderer plays it.
-TEST(CapturedList, ColouredLinesLoadAsTheyArePlayed) {
-    const std::string colour = "\x1b[1;33m";
-    const std::string lines[] = {
-        colour + "FOO.ZIP\x1b[0;36m  1234\x1b[m",
-        colour + "FOO.ZIP   \x1b[0m   ",
-        colour + "Caf\x82 \xcd\xcd\x1b[?25m",
-        colour + "FOO.ZIP\x1b[5C1234",
-        colour + "FOO.ZIP\x1b[1;33H1234",
-        colour + "FOO.ZIP\x1b(B1234",
-        colour + "FOO.ZIP\x1b]0;title\a1234",
-        colour + "FOO.ZIP\x1b[1;3",
-        colour + "FOO.ZIP\x1b",
-        colour + "More?\r\x1b[KFOO.ZIP",
-        colour + "More?\b\b\b\b\bFOO.ZIP",
-        colour + "FOO.ZIP\t1234",
-        colour + "FOO.ZIP @X0E1234 @ home",
-        colour + "FOO.ZIP\x7f\x01" + std::string(1, '\0') + " 1234",
-        colour + "FOO.ZIP\f1234",
-        colour + std::string(600, 'A') + "\x1b[0m",
-    };
-    for (const std::string& line : lines) {
-        SCOPED_TRACE(testing::PrintToString(line));
-        ByteBuffer rendered;
-        ASSERT_TRUE(render_capture_line(line, CaptureEncoding::cp437, rendered));
-        const std::string rows(rendered.data(), rendered.size());
-        std::vector<std::string> expected = {"A"};
-        for (int times = 0; times < 2; ++times)
-            for (std::size_t start = 0, end; (end = rows.find('\n', start)) != std::string::npos;
-                 start = end + 1)
-                expected.push_back(rows.substr(start, end - start));
-        expected.push_back("B");
-        EXPECT_EQ(loaded_whole_lines("A\r\n" + line + "\r\n" + line + "\nB"), expected);
-    }
-}
-
-TEST(CapturedList, CrLfSplitAcrossReadsEndsARenderedLine) {
-    // A coloured line whose CR is the last byte of the first 64 KiB.
-    std::string file = ascii_lines_past_64k().substr(0, 60000);
-    file = file.substr(0, file.rfind("\r\n") + 2);
-    const std::size_t plain_lines = lines_of(file).size() - 1;
-    file += "\x1b[1mFOO.ZIP";
-    file += std::string(65535 - file.size(), ' ') + "\r\nBAR.ZIP\x1b[0m\r\n";
-    ASSERT_EQ(file[65535], '\r');
-    const std::vector<std::string> lines = load(file);
-    ASSERT_EQ(lines.size(), plain_lines + 3);
-    EXPECT_EQ(lines[plain_lines], "FOO.ZIP");
-    EXPECT_EQ(lines[plain_lines + 1], "BAR.ZIP");
-    EXPECT_EQ(lines[plain_lines + 2], "");
 }
 
 }  // namespace

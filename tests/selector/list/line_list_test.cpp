@@ -42,7 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     LoadCase{"only_a_line_end", "\r\n", {"", ""}},
                     LoadCase{"no_line_end_at_all", "FOO.ZIP 123", {"FOO.ZIP 123"}},
                     LoadCase{"bare_line_feeds", "A\nB\n", {"A", "B", ""}},
-                    LoadCase{"bare_carriage_return_returns_to_column_0", "AX\rB\r\nC\r", {"BX", "C"}},
+                    LoadCase{"bare_carriage_return_is_a_character", "AX\rB\r\nC\r", {"AX\rB", "C\r"}},
+                    LoadCase{"tabs_and_controls_are_kept",
+                             "\t|\r\nA\x01\x7f\x08"
+                             "B",
+                             {"\t|",
+                              "A\x01\x7f\x08"
+                              "B"}},
                     LoadCase{"ctrl_z_ends_the_file",
                              "A\r\nB\x1a"
                              "C\r\nD",
@@ -130,7 +136,6 @@ TEST_P(RunningOutOfMemory, KeepsTheLinesReadAndAsksForAKey) {
     FILE* file = std::tmpfile();
     for (long i = 0; i < lines; ++i) std::fprintf(file, GetParam().line_format, i);
     if (GetParam().long_line > 0) {
-        std::fputs("\x1b[1m", file);
         for (long i = 0; i < GetParam().long_line; ++i) std::putc('x', file);
     }
     std::rewind(file);

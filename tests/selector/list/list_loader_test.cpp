@@ -11,24 +11,51 @@
 
 #include "load_helpers.h"
 #include "make_capture.h"
-#include "selector/list/capture_render.h"
+#include "selector/list/capture_filter.h"
 #include "selector/list/capture_utf8.h"
 #include "selector/list/line_list.h"
 #include "selector/list/list_loader.h"
+#include "selector/list/list_reading.h"
 #include "selector/script/script_writer.h"
 #include "selector/settings/settings.h"
+#include "terminal_rows.h"
 
 namespace {
 
-// The list by the rules alone: the file up to its first Ctrl-Z split at each
-// LF (a CR before it dropped), each line as the terminal showed it, and each
-// row cut into nodes of 79 characters for the first and 81 for the others.
+// Rows cut into nodes of 79 characters for the first and 81 for the others.
+void add_nodes(std::vector<LoadedNode>& nodes, const std::string& row, bool rest) {
+    std::size_t at = 0;
+    do {
+        const std::size_t room = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
+        nodes.push_back({row.substr(at, room), rest || at > 0});
+        at += room;
+    } while (at < row.size());
+}
+
+// The list read in one go: a plain list up to its first Ctrl-Z split at
+// each LF (a CR before it dropped), each line as it is; a capture filtered
+// and played on the terminal whole, each row a line, a wrapped row the rest
+// of the one before unless it is a file line.
 std::vector<LoadedNode> reference_nodes(const std::string& file) {
-    const std::string text = file.substr(0, file.find('\x1a'));
-    const CaptureEncoding encoding = looks_like_utf8(std::string_view(text).substr(0, 1 << 16))
-                                         ? CaptureEncoding::utf8
-                                         : CaptureEncoding::cp437;
+    const ListReading reading = choose_list_reading(file);
+    const bool utf8 = reading.encoding == CaptureEncoding::utf8;
     std::vector<LoadedNode> nodes;
+    if (reading.capture) {
+        std::string seen;
+        CaptureFilter filter;
+        const auto keep = [&](std::string_view piece) { seen.append(piece.data(), piece.size()); };
+        filter.filter(file, keep);
+        filter.finish(keep);
+        const CollectedRows played = played_rows(seen, utf8);
+        for (std::size_t i = 0; i < played.rows.size(); ++i) {
+            const std::string& row = played.rows[i];
+            add_nodes(nodes, row,
+                      played.wrapped[i] && !nodes.empty() && !is_whole_file_line(row.data(), row.size()));
+        }
+        if (nodes.empty()) nodes.push_back({"", false});
+        return nodes;
+    }
+    const std::string text = file.substr(0, file.find('\x1a'));
     std::size_t start = 0;
     for (bool last = false; !last;) {
         std::size_t end = text.find('\n', start);
@@ -36,22 +63,12 @@ std::vector<LoadedNode> reference_nodes(const std::string& file) {
         std::string line = text.substr(start, last ? std::string::npos : end - start);
         if (!last && !line.empty() && line.back() == '\r') line.pop_back();
         start = end + 1;
-        std::string rows = line + '\n';
-        if (!shows_as_is(line, encoding)) {
-            ByteBuffer rendered;
-            EXPECT_TRUE(render_capture_line(line, encoding, rendered));
-            rows.assign(rendered.data(), rendered.size());
+        ByteBuffer decoded;
+        if (utf8) {
+            EXPECT_TRUE(append_utf8_as_pc(line, decoded));
         }
-        for (std::size_t row = 0, row_end; (row_end = rows.find('\n', row)) != std::string::npos;
-             row = row_end + 1) {
-            std::size_t at = row;
-            do {
-                const std::size_t room = nodes.empty() ? FIRST_LINE_LIMIT : LINE_TEXT_SIZE - 1;
-                const std::size_t part = std::min(room, row_end - at);
-                nodes.push_back({rows.substr(at, part), at > row});
-                at += part;
-            } while (at < row_end);
-        }
+        add_nodes(nodes, utf8 ? std::string(decoded.data() ? decoded.data() : "", decoded.size()) : line,
+                  false);
     }
     return nodes;
 }
@@ -61,6 +78,13 @@ std::vector<LoadedNode> loaded_at_once(const std::string& file) {
     std::vector<LoadedNode> nodes = loaded_nodes();
     discard_line_list();
     return nodes;
+}
+
+// The node the walk from the head ends on, which the list keeps at hand.
+const LineNode* last_by_walk() {
+    const LineNode* node = line_list_head;
+    while (node->next != nullptr) node = node->next;
+    return node;
 }
 
 void expect_prefix(const std::vector<LoadedNode>& part, const std::vector<LoadedNode>& whole) {
@@ -77,12 +101,15 @@ std::vector<LoadedNode> loaded_in_steps(const std::string& file, const std::vect
     while (file_list_loading()) {
         expect_prefix(loaded_nodes(), whole);
         EXPECT_EQ(line_list_head, first);
+        EXPECT_EQ(line_list_last(), last_by_walk());
         load_more_lines();
         ++steps;
     }
     std::vector<LoadedNode> nodes = loaded_nodes();
     EXPECT_EQ(file_list_bytes_left(), 0);
+    EXPECT_EQ(line_list_last(), last_by_walk());
     discard_line_list();
+    EXPECT_EQ(line_list_last(), nullptr);
     // A line end starts a line; the last step may have had none left to read.
     const std::size_t lines = static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')) + 1;
     EXPECT_LE(steps, lines / LOAD_CHUNK_LINES + 1);

@@ -1,5 +1,5 @@
-// A line longer than a node keeps its rest in the nodes after it, and that
-// rest is never a file line of its own.
+// A line longer than a node, or a capture's row that wrapped, keeps its rest
+// in the nodes after it, and that rest is never a file line of its own.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -22,13 +22,12 @@ TEST(OverLongLine, RestGoesOnInTheNextNodes) {
         std::string file;
         std::vector<LoadedNode> nodes;
     } cases[] = {
-        {"rendered",
+        {"wrapped by the terminal",
          "A\r\n" + coloured_long_line + "\r\n   | more\r\n",
          {{"A", false},
-          {rendered_long_line.substr(0, 81), false},
-          {rendered_long_line.substr(81), true},
-          {"   | more", false},
-          {"", false}}},
+          {rendered_long_line.substr(0, 80), false},
+          {rendered_long_line.substr(80), true},
+          {"   | more", false}}},
         {"plain first line",
          rendered_long_line + "\r\nB",
          {{rendered_long_line.substr(0, 79), false}, {rendered_long_line.substr(79), true}, {"B", false}}},
@@ -48,29 +47,27 @@ TEST(OverLongLine, RestGoesOnInTheNextNodes) {
 
 TEST(OverLongLine, MarkedRestGivesNoBlockAndTheListFileGetsWholeLines) {
     InScratchDir scratch;
-    const std::string bar = "BAR.ZIP      34  " + std::string(64, 'b') + "scription.ZIP  5";
+    // Its tail starts at column 80 and looks like a name and a size.
+    const std::string bar = "BAR.ZIP      34  " + std::string(63, 'b') + "scription.ZIP  5";
     const std::string continuation = "                               | " + std::string(60, 'c');
     load_file_list(
         stream_of("HEAD\r\n" + coloured_long_line + "\r\n" + continuation + "\r\n" + bar + "\r\n"));
     LineNode* foo = line_list_head->next;
     LineNode* bar_rest = foo;
-    while (bar_rest->next != nullptr && bar_rest->next->next != nullptr) bar_rest = bar_rest->next;
+    while (bar_rest->next != nullptr) bar_rest = bar_rest->next;
     ASSERT_STREQ(bar_rest->text, "scription.ZIP  5");
     ASSERT_TRUE(bar_rest->rest_of_line);
-    LineNode* last = bar_rest->next;
     foo->marked = 1;
     bar_rest->marked = 1;
-    last->marked = 1;
 
     testing::internal::CaptureStdout();
     EXPECT_EQ(write_transfer_script(line_list_head, listmule_defaults), 0);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Skipped 1 marked line without a file name (line 5)\n")
-        << "a rest is not even a skipped name, nor a line of the file";
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "") << "a rest is not even a skipped name";
     const std::string script = read_file("listmule.scr");
     EXPECT_NE(script.find("Downloading FOO.ZIP"), std::string::npos);
     EXPECT_EQ(script.find("SYNC2"), std::string::npos) << script;
     EXPECT_EQ(script.find("scription"), std::string::npos) << script;
-    EXPECT_EQ(read_file("listmule.lst"), rendered_long_line + "\r\n" + continuation + "\r\n\r\n");
+    EXPECT_EQ(read_file("listmule.lst"), rendered_long_line + "\r\n" + continuation + "\r\n");
     discard_line_list();
 }
 
