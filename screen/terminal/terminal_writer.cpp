@@ -183,8 +183,10 @@ std::string TerminalWriter::pen_text(const CellStyle& style) const {
     if (style.bold && !from.bold) parts.push_back(caps_->bold);
     if (style.underline && !from.underline) parts.push_back(caps_->smul);
     if (style.reverse && !from.reverse) parts.push_back(caps_->rev);
-    if (style.fg >= 0 && style.fg != from.fg) parts.push_back(colour_text(memo_->texts, caps_->setaf, 38, style.fg));
-    if (style.bg >= 0 && style.bg != from.bg) parts.push_back(colour_text(memo_->texts, caps_->setab, 48, style.bg));
+    if (style.fg >= 0 && style.fg != from.fg)
+        parts.push_back(colour_text(memo_->texts, caps_->setaf, 38, style.fg));
+    if (style.bg >= 0 && style.bg != from.bg)
+        parts.push_back(colour_text(memo_->texts, caps_->setab, 48, style.bg));
     return joined_sgr(parts);
 }
 
