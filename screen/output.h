@@ -48,6 +48,9 @@ void window_print(int16_t window, const char* text, int16_t attr);
 /// One character at the window's cursor, interpreting control codes with
 /// WF_CONTROL; -1 when the window is not open.
 int16_t window_put_char(int16_t window, int16_t code, int16_t attr);
+/// window_put_char for each character of the text in turn; -1 when the
+/// window is not open.
+int16_t window_put_text(int16_t window, const char* text, int16_t attr);
 /// Sets the attribute of count cells from the window's cursor on, characters
 /// unchanged; -1 when the window is not open.
 int16_t set_cell_attributes(int16_t window, int16_t attr, int16_t count);
@@ -100,6 +103,9 @@ bool output_is_direct();
 /// moves to the other end of the next or previous row, a row past either end
 /// wraps to the other end.
 void normalise_window_cursor(WindowRecord& window);
+/// True when the window's view holds buffer cell (row, col): with the
+/// cursor there keep_cursor_visible leaves the view as it is.
+bool cursor_keeps_view(const WindowRecord& window, int16_t row, int16_t col);
 /// The screen cell that shows buffer cell (row, col) of the window; false when
 /// the window's view does not include that cell.
 bool buffer_cell_on_screen(const WindowRecord& window, int16_t row, int16_t col, int16_t& screen_r,

@@ -168,14 +168,21 @@ void wrap_word(WindowRecord& w) {
     w.cursor_col = static_cast<int16_t>(line_start(w) + length - 1);
 }
 
-void show_cell(int16_t window, WindowRecord& w, const uint8_t* cell) {
-    int16_t row, col;
-    if (display_frozen || !buffer_cell_on_screen(w, w.cursor_row, w.cursor_col, row, col)) return;
-    if (!cell_is_uncovered(window, row, col)) return;
+// The screen cell that shows the cursor's buffer cell, false when none does
+// or a window above covers it. Its image cell takes `cell`.
+bool show_in_image(int16_t window, const WindowRecord& w, const uint8_t* cell, int16_t& row, int16_t& col) {
+    if (display_frozen || !buffer_cell_on_screen(w, w.cursor_row, w.cursor_col, row, col)) return false;
+    if (!cell_is_uncovered(window, row, col)) return false;
     uint8_t* image = screen_image + (row * IMAGE_COLS + col) * CELL_BYTES;
     image[0] = cell[0];
     image[1] = cell[1];
-    write_screen_cells(row, col, image, 1);
+    return true;
+}
+
+void show_cell(int16_t window, WindowRecord& w, const uint8_t* cell) {
+    int16_t row, col;
+    if (show_in_image(window, w, cell, row, col))
+        write_screen_cells(row, col, screen_image + (row * IMAGE_COLS + col) * CELL_BYTES, 1);
 }
 
 // Returns the redraw flag.
@@ -197,7 +204,68 @@ bool put_printable(int16_t window, WindowRecord& w, int16_t code, int16_t attr) 
     return advance_cursor(w) || redraw;
 }
 
+// How many characters from the start of `text` window_put_char would do no
+// more with than put them into the buffer and show them, one cell after the
+// other along the cursor's row: printable ones, without insert, the cursor
+// staying in its buffer row, short of the line's end and inside the view,
+// the hardware cursor not following.
+int16_t plain_run(const WindowRecord& w, const char* text) {
+    if (has(w, WF_INSERT) || (has(w, WF_CURSOR) && cursor_tracking) || w.cursor_row < 0 ||
+        w.cursor_row >= w.buffer_rows || w.cursor_col < 0 ||
+        (has(w, WF_MARGINS) && w.cursor_col < w.left_margin))
+        return 0;
+    int16_t length = 0;
+    for (int16_t col = w.cursor_col; text[length] != '\0'; ++length, ++col) {
+        const int16_t code = static_cast<unsigned char>(text[length]);
+        if (col >= line_end(w) || col >= w.buffer_cols || !cursor_keeps_view(w, w.cursor_row, col + 1) ||
+            (has(w, WF_CONTROL) && is_control_char(code)))
+            break;
+    }
+    return length;
+}
+
+// The plain run's cells, as window_put_char leaves them; the cells shown go
+// to the screen a row's stretch at a time, in the same order.
+void put_plain_run(int16_t window, WindowRecord& w, const char* text, int16_t length, int16_t attr) {
+    int16_t span_row = 0, span_col = 0, span_length = 0;
+    auto write_span = [&] {
+        if (span_length > 0)
+            write_screen_cells(span_row, span_col,
+                               screen_image + (span_row * IMAGE_COLS + span_col) * CELL_BYTES, span_length);
+        span_length = 0;
+    };
+    for (int16_t i = 0; i < length; ++i, ++w.cursor_col) {
+        uint8_t* cell = cell_at(w, cursor_index(w));
+        cell[0] = static_cast<uint8_t>(text[i]);
+        cell[1] = static_cast<uint8_t>(attr);
+        int16_t row, col;
+        if (!has(w, WF_VISIBLE) || !show_in_image(window, w, cell, row, col)) continue;
+        if (span_length > 0 && (row != span_row || col != span_col + span_length)) write_span();
+        if (span_length == 0) {
+            span_row = row;
+            span_col = col;
+        }
+        ++span_length;
+    }
+    write_span();
+}
+
 }  // namespace
+
+int16_t window_put_text(int16_t window, const char* text, int16_t attr) {
+    while (*text != '\0') {
+        WindowRecord* w = get_window_record(window);
+        if (!w || !w->buffer) return -1;
+        const int16_t run = plain_run(*w, text);
+        if (run > 0) {
+            put_plain_run(window, *w, text, run, attr == -1 ? w->text_attr : attr);
+            text += run;
+        } else {
+            window_put_char(window, static_cast<unsigned char>(*text++), attr);
+        }
+    }
+    return 0;
+}
 
 int16_t window_put_char(int16_t window, int16_t code, int16_t attr) {
     WindowRecord* w = get_window_record(window);

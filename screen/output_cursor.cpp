@@ -39,6 +39,11 @@ void normalise_window_cursor(WindowRecord& w) {
     wrap_into(w.cursor_row, w.buffer_rows);
 }
 
+bool cursor_keeps_view(const WindowRecord& w, int16_t row, int16_t col) {
+    return col >= w.origin_col && col < w.origin_col + interior_cols(w) && row >= w.origin_row &&
+           row < w.origin_row + interior_rows(w);
+}
+
 bool buffer_cell_on_screen(const WindowRecord& w, int16_t row, int16_t col, int16_t& screen_r,
                            int16_t& screen_c) {
     int16_t r = static_cast<int16_t>(row - w.origin_row);

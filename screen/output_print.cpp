@@ -20,7 +20,7 @@ int16_t code_of(char c) { return static_cast<unsigned char>(c); }
 
 void put_string(int16_t window, const char* text, int16_t attr) {
     cursor_tracking = 0;
-    for (const char* p = text; *p; ++p) window_put_char(window, code_of(*p), attr);
+    window_put_text(window, text, attr);
     cursor_tracking = 1;
 }
 
