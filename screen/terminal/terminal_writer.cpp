@@ -240,7 +240,11 @@ void TerminalWriter::put_by_inserting(int row, int col, char32_t glyph, const Ce
 
 void TerminalWriter::add_glyph(char32_t glyph) {
     if (caps_->utf8) {
-        out_ += utf8_of(glyph);
+        // Most of a page is ASCII, one byte each.
+        if (glyph < 0x80)
+            out_ += static_cast<char>(glyph);
+        else
+            out_ += utf8_of(glyph);
         return;
     }
     // A blank is one in either set.
