@@ -59,6 +59,21 @@ void copy_cells(char* to, const char* from, std::size_t count) {
     }
 }
 
+// How many bytes from `from` on repeat the `period` bytes before them, a
+// block at a time: the run of a sequence sent again and again.
+std::size_t repeated_bytes(std::string_view bytes, std::size_t from, std::size_t period) {
+    using capture_scan::BLOCK;
+    std::size_t at = from;
+    for (; at + BLOCK <= bytes.size(); at += BLOCK) {
+        const capture_scan::Block here = capture_scan::block_at(bytes.data() + at);
+        const capture_scan::Block before = capture_scan::block_at(bytes.data() + at - period);
+        const unsigned same = capture_scan::bits_of(reinterpret_cast<capture_scan::Block>(here == before));
+        if (same != 0xFFFF) return at + static_cast<std::size_t>(__builtin_ctz(~same)) - from;
+    }
+    while (at < bytes.size() && bytes[at] == bytes[at - period]) ++at;
+    return at - from;
+}
+
 std::size_t trimmed(const char* cells, std::size_t length) {
     while (length > 0 && cells[length - 1] == ' ') --length;
     return length;
@@ -68,54 +83,56 @@ std::size_t trimmed(const char* cells, std::size_t length) {
 
 // Colour changes come first: they are most of every capture's sequences.
 const TerminalModel::Sequence TerminalModel::control_sequences[] = {
-    {'m', nullptr},
-    {'K', &TerminalModel::erase_line},
-    {'H', &TerminalModel::cursor_position},
-    {'f', &TerminalModel::cursor_position},
-    {'C', &TerminalModel::cursor_forward},
-    {'a', &TerminalModel::cursor_forward},
-    {'D', &TerminalModel::cursor_back},
-    {'A', &TerminalModel::cursor_up},
-    {'B', &TerminalModel::cursor_down},
-    {'e', &TerminalModel::cursor_down},
-    {'E', &TerminalModel::next_line},
-    {'F', &TerminalModel::previous_line},
-    {'G', &TerminalModel::cursor_column},
-    {'`', &TerminalModel::cursor_column},
-    {'d', &TerminalModel::cursor_row},
-    {'J', &TerminalModel::erase_display},
-    {'@', &TerminalModel::insert_characters},
-    {'P', &TerminalModel::delete_characters},
-    {'X', &TerminalModel::erase_characters},
-    {'b', &TerminalModel::repeat},
-    {'L', &TerminalModel::insert_lines},
-    {'M', &TerminalModel::delete_lines},
-    {'S', &TerminalModel::scroll_up_sequence},
-    {'T', &TerminalModel::scroll_down_sequence},
-    {'I', &TerminalModel::tab_forward},
-    {'Z', &TerminalModel::tab_back},
-    {'h', &TerminalModel::set_mode},
-    {'l', &TerminalModel::reset_mode},
-    {'r', &TerminalModel::set_margins},
-    {'s', &TerminalModel::save_cursor},
-    {'u', &TerminalModel::restore_cursor},
-    {'\0', nullptr},
+    {'m', nullptr, true},
+    {'K', &TerminalModel::erase_line, true},
+    {'H', &TerminalModel::cursor_position, true},
+    {'f', &TerminalModel::cursor_position, true},
+    {'C', &TerminalModel::cursor_forward, false},
+    {'a', &TerminalModel::cursor_forward, false},
+    {'D', &TerminalModel::cursor_back, false},
+    {'A', &TerminalModel::cursor_up, false},
+    {'B', &TerminalModel::cursor_down, false},
+    {'e', &TerminalModel::cursor_down, false},
+    {'E', &TerminalModel::next_line, false},
+    {'F', &TerminalModel::previous_line, false},
+    {'G', &TerminalModel::cursor_column, true},
+    {'`', &TerminalModel::cursor_column, true},
+    {'d', &TerminalModel::cursor_row, true},
+    {'J', &TerminalModel::erase_display, true},
+    {'@', &TerminalModel::insert_characters, false},
+    {'P', &TerminalModel::delete_characters, false},
+    {'X', &TerminalModel::erase_characters, true},
+    {'b', &TerminalModel::repeat, false},
+    {'L', &TerminalModel::insert_lines, false},
+    {'M', &TerminalModel::delete_lines, false},
+    {'S', &TerminalModel::scroll_up_sequence, false},
+    {'T', &TerminalModel::scroll_down_sequence, false},
+    {'I', &TerminalModel::tab_forward, false},
+    {'Z', &TerminalModel::tab_back, false},
+    {'h', &TerminalModel::set_mode, true},
+    {'l', &TerminalModel::reset_mode, true},
+    {'r', &TerminalModel::set_margins, true},
+    {'s', &TerminalModel::save_cursor, true},
+    {'u', &TerminalModel::restore_cursor, true},
+    {'\0', nullptr, false},
 };
 
 const TerminalModel::Sequence TerminalModel::escape_sequences[] = {
-    {'7', &TerminalModel::save_cursor},
-    {'8', &TerminalModel::restore_cursor},
-    {'D', &TerminalModel::index},
-    {'E', &TerminalModel::next_line_escape},
-    {'M', &TerminalModel::reverse_index},
-    {'c', &TerminalModel::reset},
-    {'\0', nullptr},
+    {'7', &TerminalModel::save_cursor, true},
+    {'8', &TerminalModel::restore_cursor, true},
+    {'D', &TerminalModel::index, false},
+    {'E', &TerminalModel::next_line_escape, false},
+    {'M', &TerminalModel::reverse_index, false},
+    {'c', &TerminalModel::reset, true},
+    {'\0', nullptr, false},
 };
 
 // The control sequences by final byte, for the parser's one look-up.
 TerminalModel::ActionsByFinal::ActionsByFinal() {
-    for (const Sequence* sequence = control_sequences; sequence->final != '\0'; ++sequence)
+    for (const Sequence* sequence = control_sequences; sequence->final != '\0'; ++sequence) {
         actions[sequence->final - 0x40] = sequence->action;
+        once_is_enough[sequence->final - 0x40] = sequence->once_is_enough;
+    }
 }
 
 const TerminalModel::ActionsByFinal TerminalModel::control_sequence_actions;
@@ -153,42 +170,48 @@ void TerminalModel::play(std::string_view bytes) {
 }
 
 // Most sequences of a capture are ESC [, digits and ';' and a final byte,
-// all in the bytes at hand: read at once, they cost a few steps. Returns
-// where the bytes go on, 0 for anything else, which the parser reads a byte
-// at a time.
+// all in the bytes at hand: read at once, they cost a few steps, and a run
+// of one that is enough once costs a compare of the run. Returns where the
+// bytes go on, 0 for anything else, which the parser reads a byte at a time.
 std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size_t at) {
     if (bytes[at] != '\x1b' || at + 2 >= bytes.size() || bytes[at + 1] != '[') return 0;
     const auto is_parameter = [](char c) { return (c >= '0' && c <= '9') || c == ';'; };
     std::size_t end = at + 2;
     while (end < bytes.size() && is_parameter(bytes[end])) ++end;
     if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
-    const Action action = control_sequence_actions.actions[bytes[end] - 0x40];
+    const int final = bytes[end] - 0x40;
+    const Action action = control_sequence_actions.actions[final];
     if (action == nullptr) return end + 1;  // colours, most of all
     // Erasing in the row, next most, with no parameter or one digit.
-    if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';'))) {
+    if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';')))
         erase_in_row(end == at + 3 ? bytes[at + 2] - '0' : 0);
-        return end + 1;
-    }
+    else
+        play_parameters(bytes.substr(at + 2, end - at - 2), action);
+    const std::size_t length = end + 1 - at;
+    if (!control_sequence_actions.once_is_enough[final]) return end + 1;
+    return end + 1 + repeated_bytes(bytes, end + 1, length) / length * length;
+}
+
+// The parameters of a control sequence, digits and ';', for its action.
+void TerminalModel::play_parameters(std::string_view digits, Action action) {
     Parameters& p = parameters_;
     p.clear();
     unsigned value = 0;
-    for (std::size_t i = at + 2; i < end; ++i) {
-        if (bytes[i] != ';') {
-            value =
-                std::min<unsigned>(value * 10u + static_cast<unsigned>(bytes[i] - '0'), LARGEST_PARAMETER);
+    for (const char digit : digits) {
+        if (digit != ';') {
+            value = std::min<unsigned>(value * 10u + static_cast<unsigned>(digit - '0'), LARGEST_PARAMETER);
             continue;
         }
         if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
         ++p.count;
         value = 0;
     }
-    if (end > at + 2) {
+    if (!digits.empty()) {
         if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
         ++p.count;
     }
     p.count = std::min(p.count, Parameters::MOST + 1);
     (this->*action)();
-    return end + 1;
 }
 
 void TerminalModel::finish() {
