@@ -170,48 +170,51 @@ void TerminalModel::play(std::string_view bytes) {
 }
 
 // Most sequences of a capture are ESC [, digits and ';' and a final byte,
-// all in the bytes at hand: read at once, they cost a few steps, and a run
-// of one that is enough once costs a compare of the run. Returns where the
-// bytes go on, 0 for anything else, which the parser reads a byte at a time.
+// all in the bytes at hand: read at once, they cost a few steps. Returns
+// where the bytes go on, 0 for anything else, which the parser reads a byte
+// at a time.
 std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size_t at) {
     if (bytes[at] != '\x1b' || at + 2 >= bytes.size() || bytes[at + 1] != '[') return 0;
     const auto is_parameter = [](char c) { return (c >= '0' && c <= '9') || c == ';'; };
     std::size_t end = at + 2;
     while (end < bytes.size() && is_parameter(bytes[end])) ++end;
     if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
+    if (control_sequence_actions.actions[bytes[end] - 0x40] == nullptr)
+        return end + 1;  // colours, most of all
+    return play_whole_action(bytes, at, end);
+}
+
+// The sequence from `at` to its final byte at `end`, for its action; a run of
+// it that is enough once is played once, the rest of the run passed over.
+std::size_t TerminalModel::play_whole_action(std::string_view bytes, std::size_t at, std::size_t end) {
     const int final = bytes[end] - 0x40;
-    const Action action = control_sequence_actions.actions[final];
-    if (action == nullptr) return end + 1;  // colours, most of all
     // Erasing in the row, next most, with no parameter or one digit.
-    if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';')))
+    if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';'))) {
         erase_in_row(end == at + 3 ? bytes[at + 2] - '0' : 0);
-    else
-        play_parameters(bytes.substr(at + 2, end - at - 2), action);
+    } else {
+        Parameters& p = parameters_;
+        p.clear();
+        unsigned value = 0;
+        for (std::size_t i = at + 2; i < end; ++i) {
+            if (bytes[i] != ';') {
+                value = std::min<unsigned>(value * 10u + static_cast<unsigned>(bytes[i] - '0'),
+                                           LARGEST_PARAMETER);
+                continue;
+            }
+            if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+            ++p.count;
+            value = 0;
+        }
+        if (end > at + 2) {
+            if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+            ++p.count;
+        }
+        p.count = std::min(p.count, Parameters::MOST + 1);
+        (this->*control_sequence_actions.actions[final])();
+    }
     const std::size_t length = end + 1 - at;
     if (!control_sequence_actions.once_is_enough[final]) return end + 1;
     return end + 1 + repeated_bytes(bytes, end + 1, length) / length * length;
-}
-
-// The parameters of a control sequence, digits and ';', for its action.
-void TerminalModel::play_parameters(std::string_view digits, Action action) {
-    Parameters& p = parameters_;
-    p.clear();
-    unsigned value = 0;
-    for (const char digit : digits) {
-        if (digit != ';') {
-            value = std::min<unsigned>(value * 10u + static_cast<unsigned>(digit - '0'), LARGEST_PARAMETER);
-            continue;
-        }
-        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
-        ++p.count;
-        value = 0;
-    }
-    if (!digits.empty()) {
-        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
-        ++p.count;
-    }
-    p.count = std::min(p.count, Parameters::MOST + 1);
-    (this->*action)();
 }
 
 void TerminalModel::finish() {

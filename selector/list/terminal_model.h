@@ -111,7 +111,10 @@ private:
 
     std::size_t play_text(std::string_view bytes, std::size_t at);
     std::size_t play_whole_sequence(std::string_view bytes, std::size_t at);
-    void play_parameters(std::string_view digits, Action action);
+    // Not inlined: the colours that play_whole_sequence reads on its own cost
+    // no more for it.
+    __attribute__((noinline)) std::size_t play_whole_action(std::string_view bytes, std::size_t at,
+                                                            std::size_t end);
     void play_byte(unsigned char byte);
     void ground_byte(unsigned char byte);
     void control(unsigned char byte);
