@@ -54,10 +54,46 @@ int code_points(const std::string& utf8) {
     return count;
 }
 
+// The VGA text-mode colours in PC order, as a program draws them on a
+// terminal of more than sixteen colours.
+const uint8_t VGA_COLOURS[16][3] = {
+    {0x00, 0x00, 0x00}, {0x00, 0x00, 0xAA}, {0x00, 0xAA, 0x00}, {0x00, 0xAA, 0xAA},
+    {0xAA, 0x00, 0x00}, {0xAA, 0x00, 0xAA}, {0xAA, 0x55, 0x00}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0x55, 0x55, 0xFF}, {0x55, 0xFF, 0x55}, {0x55, 0xFF, 0xFF},
+    {0xFF, 0x55, 0x55}, {0xFF, 0x55, 0xFF}, {0xFF, 0xFF, 0x55}, {0xFF, 0xFF, 0xFF},
+};
+
+// What xterm shows for colour 16-255: the 6 x 6 x 6 cube, then 24 greys.
+TermColour rgb_of_index(int index) {
+    TermColour rgb;
+    rgb.kind = TermColour::RGB;
+    if (index >= 232) {
+        rgb.red = rgb.green = rgb.blue = uint8_t(8 + 10 * (index - 232));
+        return rgb;
+    }
+    static const uint8_t levels[6] = {0, 95, 135, 175, 215, 255};
+    rgb.red = levels[(index - 16) / 36];
+    rgb.green = levels[(index - 16) / 6 % 6];
+    rgb.blue = levels[(index - 16) % 6];
+    return rgb;
+}
+
+// The VGA colour a direct colour is, or nearly is (within a step of the
+// 256-colour cube); -1 for any other.
+int vga_colour_near(const TermColour& rgb) {
+    for (int pc = 0; pc < 16; ++pc) {
+        const int dr = rgb.red - VGA_COLOURS[pc][0], dg = rgb.green - VGA_COLOURS[pc][1],
+                  db = rgb.blue - VGA_COLOURS[pc][2];
+        if (dr * dr + dg * dg + db * db <= 3 * 12 * 12) return pc;
+    }
+    return -1;
+}
+
 int pc_colour_of(const TermColour& colour, int default_colour) {
     static const int ansi_to_pc[8] = {0, 4, 2, 6, 1, 5, 3, 7};
     if (colour.kind == TermColour::DEFAULT) return default_colour;
-    if (colour.kind != TermColour::INDEXED || colour.index > 15) return -1;
+    if (colour.kind == TermColour::RGB) return vga_colour_near(colour);
+    if (colour.index > 15) return vga_colour_near(rgb_of_index(colour.index));
     return ansi_to_pc[colour.index & 7] | (colour.index & 8);
 }
 
@@ -495,6 +531,17 @@ void TerminalSession::send_text(const std::string& utf8) {
             send_char(ch);
         }
     }
+}
+
+void TerminalSession::write_from_elsewhere(const std::string& bytes) {
+    const int fd = open(slave_name_.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return fail("cannot open the terminal to write on it");
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0 && errno != EINTR) break;
+        if (n > 0) done += size_t(n);
+    }
+    close(fd);
 }
 
 void TerminalSession::hang_up() {

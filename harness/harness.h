@@ -56,8 +56,9 @@ struct TermCell {
 
 // The PC attribute byte a cell's colours stand for, reading the terminal
 // palette back into PC colour order (red and blue swapped, 8-15 bright, bold
-// over a dark foreground as bright); the default colours count as light grey
-// on black. -1 when the cell uses a colour outside the 16 basic ones.
+// over a dark foreground as bright), and 256-colour indices and direct
+// colours back into the VGA colours they draw; the default colours count as
+// light grey on black. -1 when the cell uses any other colour.
 int pc_attribute_of(const TermCell& cell);
 
 // The whole of a file, as bytes; empty when it cannot be read.
@@ -97,6 +98,9 @@ public:
     void wheel(int row, int col, bool up);
     // Closes our end of the terminal, as a terminal window closing does.
     void hang_up();
+    // Writes `bytes` onto the terminal as another process sharing it does
+    // (a background job, a message to the user), behind the program's back.
+    void write_from_elsewhere(const std::string& bytes);
 
     // --- Screen ----------------------------------------------------------------
     int rows() const { return rows_; }

@@ -33,7 +33,10 @@ int parse_command_line(int argc, char** argv, CommandLine& command_line) {
     const int status = scan_arguments(argc, argv, listmule_program,
                                       {{"dial", "ENTRY"}, {"at", "HH:MM:SS"}, {"verbose", nullptr}}, scanned);
     if (status >= 0) return status;
-    // Only the first operand names the list; later ones are ignored, as they always were.
+    // A second operand is most likely a mistyped option or a path split by a
+    // blank; guessing which one was meant would write the script elsewhere.
+    if (scanned.operands.size() > 1)
+        return usage_error(listmule_program, "extra operand: " + scanned.operands[1]);
     if (!scanned.operands.empty()) {
         command_line.has_path = true;
         command_line.path = scanned.operands[0];

@@ -14,12 +14,12 @@ struct CommandLine {
     bool verbose = false;    // --verbose: every skipped marked line is told
 };
 
-// Reads the arguments after the program name: the path (the first operand;
-// any after it are ignored) and `--dial ENTRY`, `--at HH:MM:SS` and
-// `--verbose` anywhere, the last of each counting.
+// Reads the arguments after the program name: the path (the one operand)
+// and `--dial ENTRY`, `--at HH:MM:SS` and `--verbose` anywhere, the last of
+// each counting.
 // Returns -1 when the program is to run, otherwise its exit status: 0 after
 // --help or --version, EXIT_USAGE after a message on standard error for an
-// unknown option, a missing value, a malformed start time or
+// unknown option, a missing value, a second operand, a malformed start time or
 // a dial entry that would break the script's DIAL line.
 int parse_command_line(int argc, char** argv, CommandLine& command_line);
 

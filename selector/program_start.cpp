@@ -11,6 +11,7 @@
 #include "selector/browse/browse_loop.h"
 #include "selector/browse/page.h"
 #include "selector/browse/run_state.h"
+#include "selector/browse/statistics.h"
 #include "selector/command_line.h"
 #include "selector/list/list_loader.h"
 #include "selector/list/memory_reserve.h"
@@ -54,7 +55,7 @@ void create_program_windows() {
     form_window = create_window(0, 0, 24, 79, VERSION_TITLE);
     backward_window = create_window(10, 10, 12, 70, "BACKWARD SEARCH");
     forward_window = create_window(10, 10, 12, 70, "FORWARD SEARCH");
-    statistics_window = create_window(10, 10, 22, 50, "STATISTICS");
+    statistics_window = create_statistics_window();
     help_window = create_window(7, 10, 22, 70, "HELP");
 }
 

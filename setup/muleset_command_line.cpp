@@ -18,7 +18,12 @@ const ProgramText muleset_program = {
 }  // namespace
 
 int parse_muleset_command_line(int argc, char** argv) {
-    // MULESET takes no operands and has always ignored any it is given.
+    // An operand would most likely be meant as the folder to write into,
+    // which MULESET does not take: the file would land in the current one.
     ScannedArguments scanned;
-    return scan_arguments(argc, argv, muleset_program, {}, scanned);
+    const int status = scan_arguments(argc, argv, muleset_program, {}, scanned);
+    if (status >= 0) return status;
+    if (!scanned.operands.empty())
+        return usage_error(muleset_program, "extra operand: " + scanned.operands[0]);
+    return -1;
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <deque>
 
@@ -36,6 +37,27 @@ int milliseconds_until(Clock::time_point when) {
     return left < 0 ? 0 : static_cast<int>(left) + 1;
 }
 
+constexpr int CTRL_L = 12;
+
+// Ctrl-L on the screen redraws the whole terminal, as in curses programs,
+// whatever another process wrote over it; the key goes no further. Returns
+// whether one came among the console characters from `first` on.
+bool take_repaint_keys(size_t first) {
+    if (!terminal_screen_active()) return false;
+    bool asked = false;
+    for (size_t i = first; i < ready.size();) {
+        if (ready[i] == 0) {
+            i += 2;  // an extended key: its scan code is no character
+        } else if (ready[i] == CTRL_L) {
+            ready.erase(ready.begin() + static_cast<std::ptrdiff_t>(i));
+            asked = true;
+        } else {
+            ++i;
+        }
+    }
+    return asked;
+}
+
 void read_terminal() {
     unsigned char bytes[256];
     ssize_t count = read(tty_fd(), bytes, sizeof bytes);
@@ -49,7 +71,9 @@ void read_terminal() {
     last_byte = Clock::now();
     decoder.set_clock(
         std::chrono::duration_cast<std::chrono::milliseconds>(last_byte.time_since_epoch()).count());
+    const size_t first_new = ready.size();
     for (ssize_t i = 0; i < count; ++i) decoder.feed(bytes[i], ready);
+    if (take_repaint_keys(first_new)) terminal_repaint_whole();
 }
 
 bool bytes_waiting() {

@@ -43,6 +43,8 @@ std::optional<TerminalWriter> writer;
 const uint8_t* shown_cells = nullptr;
 int shown_cursor_row = 0;
 int shown_cursor_col = 0;
+// Ctrl-L: the next flush paints everything, whatever the terminal shows.
+bool whole_repaint_asked = false;
 
 // The description of the terminal, read once for the whole run.
 const TerminalCapabilities* capabilities() {
@@ -64,10 +66,8 @@ TerminalPalette palette() {
         if (no_colour && *no_colour) return TerminalPalette::Mono;
         if (!capabilities())
             return TerminalPalette::Sixteen;  // no terminal to look at: keep the colour default
-        int colours = capabilities()->colours;
-        return colours >= 16  ? TerminalPalette::Sixteen
-               : colours >= 8 ? TerminalPalette::Eight
-                              : TerminalPalette::Mono;
+        const char* own = std::getenv("LISTMULE_TERMINAL_COLOURS");
+        return palette_for(capabilities()->colours, std::getenv("COLORTERM"), own && *own);
     }();
     return decided;
 }
@@ -243,7 +243,8 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
     SuspendDeferred work;
     int events = tty_take_events();
     if (events & TTY_RESUMED) take_terminal();
-    if (events) repaint_whole();
+    if (events || whole_repaint_asked) repaint_whole();
+    whole_repaint_asked = false;
     if (too_small) return show_too_small();
     bool on_screen = cursor_row >= 0 && cursor_row < PC_ROWS && cursor_col >= 0 && cursor_col < PC_COLS;
     if (!on_screen) writer->show_cursor(false);
@@ -259,6 +260,11 @@ void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col) {
 
 void terminal_repaint() {
     if (shown_cells) terminal_flush(shown_cells, shown_cursor_row, shown_cursor_col);
+}
+
+void terminal_repaint_whole() {
+    whole_repaint_asked = true;
+    terminal_repaint();
 }
 
 void terminal_bell() {

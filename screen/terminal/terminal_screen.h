@@ -19,6 +19,8 @@ bool terminal_owns_stdout();
 void terminal_flush(const uint8_t* cells, int cursor_row, int cursor_col);
 // Sends the last flushed cells again, after a resize or a resume.
 void terminal_repaint();
+// Paints the whole picture again on a cleared terminal, not only what changed.
+void terminal_repaint_whole();
 void terminal_bell();
 void terminal_pause_microseconds(long count);
 // 0x30 (monochrome) when the terminal has no colours or NO_COLOR is set.

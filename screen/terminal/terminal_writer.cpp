@@ -99,6 +99,16 @@ std::string joined_sgr(const std::vector<std::string>& parts) {
     return text;
 }
 
+// A direct colour goes as the SGR sequence every terminal that says it takes
+// them knows; terminfo has no capability for it. A colour number goes
+// through the terminal's own setaf or setab, which for 16 and above gives
+// its 256-colour sequence.
+std::string colour_text(ParameterTexts& texts, const std::string& set_colour, int sgr_select, int colour) {
+    if (!(colour & DIRECT_COLOUR)) return texts.of(set_colour, colour);
+    return "\033[" + std::to_string(sgr_select) + ";2;" + std::to_string(colour >> 16 & 0xFF) + ";" +
+           std::to_string(colour >> 8 & 0xFF) + ";" + std::to_string(colour & 0xFF) + "m";
+}
+
 bool has_attributes(const CellStyle& style) { return style.bold || style.underline || style.reverse; }
 
 }  // namespace
@@ -173,8 +183,10 @@ std::string TerminalWriter::pen_text(const CellStyle& style) const {
     if (style.bold && !from.bold) parts.push_back(caps_->bold);
     if (style.underline && !from.underline) parts.push_back(caps_->smul);
     if (style.reverse && !from.reverse) parts.push_back(caps_->rev);
-    if (style.fg >= 0 && style.fg != from.fg) parts.push_back(memo_->texts.of(caps_->setaf, style.fg));
-    if (style.bg >= 0 && style.bg != from.bg) parts.push_back(memo_->texts.of(caps_->setab, style.bg));
+    if (style.fg >= 0 && style.fg != from.fg)
+        parts.push_back(colour_text(memo_->texts, caps_->setaf, 38, style.fg));
+    if (style.bg >= 0 && style.bg != from.bg)
+        parts.push_back(colour_text(memo_->texts, caps_->setab, 48, style.bg));
     return joined_sgr(parts);
 }
 

@@ -25,3 +25,8 @@ void show_help();
 // marked it asks on the status line first; ESC or Y leaves, any other key
 // keeps the marks and goes back to the list.
 bool confirm_leaving();
+// ENTER on the browse screen: true when the settings form is to follow.
+// With no line marked it asks first, in a window over the list, since the
+// script would then transfer nothing and still replace the last one; Y goes
+// on, any other key goes back to the list.
+bool confirm_empty_script();

@@ -1,5 +1,7 @@
-// ESC on the browse screen: leaving, after a question on the status line
-// when files are marked.
+// The questions before the browse screen is left: ESC with files marked,
+// on the status line, and ENTER with none, in a window over the list.
+#include <string>
+
 #include "screen/key_codes.h"
 #include "screen/screen.h"
 #include "selector/browse/browse.h"
@@ -8,19 +10,34 @@
 
 namespace {
 
-constexpr const char* LEAVE_QUESTION =
-    " Leave without writing a script? (press <Y> or <ESC>; any other key goes back) ";
+const std::string LEAVE_LINE =
+    std::string(" ") + LEAVE_QUESTION + " (press <Y> or <ESC>; any other key goes back) ";
+
+// Two lines, as the question is longer than the screen is wide.
+constexpr const char* EMPTY_SCRIPT_QUESTION = "No files are marked: write a script without transfers?";
+constexpr const char* EMPTY_SCRIPT_KEYS = "(press <Y>; any other key goes back)";
 
 }  // namespace
 
 // One ESC too many must not throw the user's marks away.
 bool confirm_leaving() {
     if (selected_count == 0) return true;
-    print_at_attr(STATUS_ROW, 0, LEAVE_QUESTION, STATUS_ATTR);
+    print_at_attr(STATUS_ROW, 0, LEAVE_LINE.c_str(), STATUS_ATTR);
     const int16_t key = get_key();
-    if (key == KC_ESC || key == 'Y' || key == 'y') return true;
-    set_cursor(STATUS_ROW, 0);
-    clear_to_eol();
+    if (answers_leave(key)) return true;
     show_status_line();
     return false;
+}
+
+bool confirm_empty_script() {
+    if (selected_count != 0) return true;
+    const int16_t window = create_window(10, 10, 13, 70, "");
+    if (window < 0) return true;  // no room to ask: as before there was a question
+    show_window(window);
+    print_at(0, 2, EMPTY_SCRIPT_QUESTION);
+    print_at(1, 2, EMPTY_SCRIPT_KEYS);
+    const int16_t key = get_key();
+    close_window(window);
+    select_window(main_window);
+    return key == 'Y' || key == 'y';
 }

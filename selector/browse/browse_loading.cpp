@@ -56,9 +56,6 @@ void load_whole_list() {
         update_screen();
     }
     finish_file_list();
-    if (notice) {
-        set_cursor(STATUS_ROW, NOTICE_COL);
-        clear_to_eol();
-    }
+    if (notice) show_status_line();
     show_whether_cut();
 }

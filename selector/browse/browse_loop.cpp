@@ -18,9 +18,13 @@ int browse_list() {
         set_cursor(page_row, 0);
         load_until_key_waiting();
         const int16_t key = get_key_with_mouse();
+        end_status_notice();
         show_list_line(page_row, current_line, text_attr);
         switch (key) {
-        case KC_ENTER: load_whole_list(); return review_settings();
+        case KC_ENTER:
+            if (!confirm_empty_script()) break;
+            load_whole_list();
+            return review_settings();
         case KC_ESC:
             if (confirm_leaving()) return leave_without_writing();
             break;

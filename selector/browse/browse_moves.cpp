@@ -57,7 +57,7 @@ void move_up() {
     if (page_row > 0) {
         --page_row;
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, SCROLL_DOWN, 1);
+        scroll_in_line(main_window, SCROLL_DOWN, current_line);
     }
 }
 
@@ -71,7 +71,7 @@ void move_down() {
     if (page_row < LAST_PAGE_ROW) {
         ++page_row;
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, SCROLL_UP, 1);
+        scroll_in_line(main_window, SCROLL_UP, current_line);
     }
 }
 
@@ -103,15 +103,16 @@ void page_down() {
 void toggle_mark() {
     const int32_t size = line_file_size(current_line->text);
     current_line->marked = current_line->marked ? 0 : 1;
-    // 32- and 16-bit totals wrap as the original arithmetic did, never
-    // overflowing into undefined behaviour.
+    // The byte total wraps as the original 32-bit arithmetic did, never
+    // overflowing into undefined behaviour; the count cannot pass the lines.
     if (current_line->marked) {
         selected_bytes =
             static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) + static_cast<uint32_t>(size));
-        selected_count = static_cast<int16_t>(selected_count + 1);
+        ++selected_count;
     } else {
         selected_bytes =
             static_cast<int32_t>(static_cast<uint32_t>(selected_bytes) - static_cast<uint32_t>(size));
-        selected_count = static_cast<int16_t>(selected_count - 1);
+        --selected_count;
     }
+    show_status_line();
 }

@@ -17,8 +17,6 @@ constexpr size_t SHOWN_TEXT_MAX = IMAGE_COLS - 1;
 
 LineNode* current_line;
 int16_t page_row;
-int32_t selected_bytes;
-int16_t selected_count;
 int16_t text_attr;
 int16_t active_field_attr;
 
@@ -71,4 +69,9 @@ int16_t scroll_window_rows(int16_t window, int16_t top, int16_t bottom, int16_t 
     compose_window(window);
     flush_window_down(window);
     return 0;
+}
+
+void scroll_in_line(int16_t window, int16_t direction, const LineNode* line) {
+    scroll_window_rows(window, 0, LAST_PAGE_ROW, direction, 1);
+    show_list_line(direction == SCROLL_UP ? LAST_PAGE_ROW : 0, line, text_attr);
 }

@@ -1,9 +1,10 @@
 // What one run of LISTMULE shares below its screens: the six windows, the
-// settings, the search text, the command line's automatic start, the status
-// line and the way out without writing. The start sets it up; every screen reads it.
+// settings, the search text, the marked totals, the command line's automatic
+// start, the status line and the way out without writing. The start sets it up; every screen reads it.
 // It calls nothing above it: no screen, no page.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "selector/script/auto_start.h"
 #include "selector/settings/settings.h"
@@ -19,6 +20,12 @@ extern int16_t backward_window;
 extern int16_t forward_window;
 extern int16_t statistics_window;
 extern int16_t help_window;
+
+// The running totals of the marked lines, kept by the mark and shown by the
+// status line and the statistics. Both are 32 bits: a count of 16 bits
+// turned negative past 32,767 marks.
+extern int32_t selected_bytes;  // sum of the marked lines' sizes
+extern int32_t selected_count;  // number of marked lines
 
 // The user's settings: the built-in defaults, then the settings file.
 extern SettingsRecord settings;
@@ -36,8 +43,20 @@ extern bool every_skipped_line;
 extern long list_cut_at_line;
 
 // Shows the status line on the bottom row of the current window: the
-// banner, or in its place the notice of a list cut by a Ctrl-Z.
+// program's text on the left (or in its place the notice of a list cut by a
+// Ctrl-Z) and, while lines are marked, their count and bytes on the right
+// ("3 marked, 1,234,567 bytes").
 void show_status_line();
+
+// A notice over the whole status line, until end_status_notice.
+void show_status_notice(const std::string& text);
+// Puts the status line back after a notice; nothing without one.
+void end_status_notice();
+
+// The question before marks are dropped, on the browse screen and in the
+// settings form; ESC or Y (either case) answers it with leaving.
+constexpr const char* LEAVE_QUESTION = "Leave without writing a script?";
+bool answers_leave(int16_t key);
 
 // Ends the program from the browse screen without writing anything; returns
 // the exit status.

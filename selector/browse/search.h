@@ -4,6 +4,7 @@
 
 // F3 and F4: ask for the search text, then move the highlight to the next
 // line before or after the current one that holds it, ignoring the case of
-// a to z; without one, to the first or last line of the list.
+// a to z; without one, the highlight stays and the status line says
+// "Not found: TEXT" until the next key. ESC in the prompt searches nothing.
 void search_backward();
 void search_forward();

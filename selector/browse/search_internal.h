@@ -6,11 +6,12 @@
 enum class SearchDirection { backward, forward };
 
 // Moves current_line towards the start or the end of the list to the next
-// line holding search_text (the first or last line when none does), leaving
-// page_row and the main window exactly as stepping one line at a time does:
-// the row moves within the page, and at its edge the page scrolls one row
-// and the new line is drawn on the edge row.
-void walk_to_match(SearchDirection direction);
+// line holding search_text, leaving page_row and the main window exactly as
+// stepping one line at a time does: the row moves within the page, and at
+// its edge the page scrolls one row and the new line is drawn on the edge
+// row. Without such a line nothing moves and the result is false: a walk to
+// the end would leave the highlight where it tells the user nothing.
+bool walk_to_match(SearchDirection direction);
 
 // True when `line`, with a to z in capitals, holds `text` anywhere.
 bool line_holds_text(const char* line, const char* text);

@@ -25,8 +25,7 @@ void step(const Walk& walk) {
     if (page_row != walk.edge_row) {
         page_row = static_cast<int16_t>(page_row + walk.row_step);
     } else {
-        scroll_window_rows(main_window, 0, LAST_PAGE_ROW, walk.scroll, 1);
-        show_list_line(walk.edge_row, current_line, text_attr);
+        scroll_in_line(main_window, walk.scroll, current_line);
     }
 }
 
@@ -36,15 +35,18 @@ void step(const Walk& walk) {
 // only the last page's worth change what the page shows: every earlier row
 // has been scrolled off by then. So the earlier steps just move the row, and
 // the last ones are taken as a line-by-line walk takes them.
-void walk_to_match(SearchDirection direction) {
+bool walk_to_match(SearchDirection direction) {
     const Walk& walk = direction == SearchDirection::backward ? BACKWARD : FORWARD;
-    LineNode* found = current_line;
+    LineNode* found = nullptr;
     long steps = 0;
     for (LineNode* line = current_line->*walk.ahead; line != nullptr; line = line->*walk.ahead) {
-        found = line;
         ++steps;
-        if (line_holds_text(line->text, search_text)) break;
+        if (line_holds_text(line->text, search_text)) {
+            found = line;
+            break;
+        }
     }
+    if (found == nullptr) return false;
     const long replayed = steps < PAGE_ROWS ? steps : PAGE_ROWS;
     LineNode* line = found;
     for (long i = 0; i < replayed; ++i) line = line->*walk.behind;
@@ -52,4 +54,5 @@ void walk_to_match(SearchDirection direction) {
     current_line = line;
     page_row = static_cast<int16_t>(row < 0 ? 0 : row > LAST_PAGE_ROW ? LAST_PAGE_ROW : row);
     for (long i = 0; i < replayed; ++i) step(walk);
+    return true;
 }

@@ -2,6 +2,8 @@
 // plain console once every window is closed.
 #include "selector/browse/settings_review.h"
 
+#include <string>
+
 #include "forms/forms.h"
 #include "screen/console.h"
 #include "screen/screen.h"
@@ -10,6 +12,19 @@
 #include "selector/script/script_writer.h"
 
 namespace {
+
+const std::string FORM_LEAVE_LINE = std::string(LEAVE_QUESTION) + " (press <Y> or <ESC>; other keys go back)";
+
+// ESC in a field of the form with lines marked asks first, on the form's
+// message row; any answer but leaving reads the same field again, every
+// edit kept.
+int16_t ask_before_escape(Form* form) {
+    if (form->end_key != key_escape || selected_count == 0) return 0;
+    show_message(FORM_LEAVE_LINE.c_str(), -1);
+    const int16_t key = get_key();
+    show_message("", -1);
+    return answers_leave(key) ? 0 : 1;
+}
 
 // Every window goes, also a search window that was never shown: the library
 // ends only the windows it stacked, and with one left open the final clear
@@ -29,7 +44,9 @@ int review_settings() {
     close_window(main_window);
     select_window(form_window);
     show_window(form_window);
+    after_field_hook = ask_before_escape;
     const int16_t key = read_fields();
+    after_field_hook = nullptr;
     close_program_windows();
     // Any key but ESC, a failed read too, takes the values as they stand.
     // The files are written on the plain console, where the writer reports.

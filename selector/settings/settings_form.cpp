@@ -10,6 +10,10 @@ void define_settings_form(SettingsRecord& record, ChoiceItem* protocols, const c
                           bool reprint_protocol_code) {
     constexpr int16_t LABEL_COL = 2;
     const char* const name = SETTINGS_NAME_PICTURE;
+    // The first character typed into a field replaces its text; a cursor
+    // key, Backspace or Del first keeps it for editing.
+    const uint16_t flags = default_field_flags;
+    default_field_flags |= FF_CLEAR_ON_TYPE;
     define_labelled_field(1, LABEL_COL, "Generate <U>pload or <D>ownload script ? ", record.direction, "A");
     define_labelled_field(3, LABEL_COL, "Name of file to store script in ? ", record.script_name, name);
     define_labelled_field(5, LABEL_COL, "Generate a list file of programs selected ? ", record.make_list,
@@ -27,5 +31,6 @@ void define_settings_form(SettingsRecord& record, ChoiceItem* protocols, const c
                           record.transfer_display, "A");
     define_labelled_field(19, LABEL_COL, "Automatic LOGOFF upon completion ? ", record.auto_logoff, "A");
     define_labelled_field(21, LABEL_COL, old_pcboard_label, record.old_pcboard, "A");
+    default_field_flags = flags;
     check_settings_form_values(record);
 }

@@ -67,6 +67,7 @@ TEST(ListmuleCommandLine, UsageErrorsBeforeTheScreenStarts) {
         {{"list.lst", "-q"}, "unknown option: -q"},
         {{"list.lst", "--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"--at", "7:30", "list.lst"}, "invalid start time: 7:30 (give HH:MM:SS, 00:00:00 to 23:59:59)"},
+        {{"list.lst", "other.lst"}, "extra operand: other.lst"},
     };
     for (const auto& c : cases) {
         const ProgramRun r = run(LISTMULE_PATH, c.args, {{"list.lst", "ONE.ZIP 1\r\n"}});
@@ -131,6 +132,10 @@ TEST(MulesetCommandLine, HelpVersionAndUsageErrors) {
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, std::string("muleset 1.8 (package ") + LISTMULE_VERSION + ")\n");
     expect_usage_error(run(MULESET_PATH, {"--bogus"}), "muleset", "unknown option: --bogus");
+    // A folder given as if MULESET wrote there: nothing is written here either.
+    const ProgramRun folder = run(MULESET_PATH, {"board"});
+    expect_usage_error(folder, "muleset", "extra operand: board");
+    EXPECT_EQ(folder.files, (std::vector<std::string>{"err.txt", "out.txt"}));
 }
 
 }  // namespace

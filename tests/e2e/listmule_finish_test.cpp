@@ -154,10 +154,85 @@ TEST(ListmuleFinish, EscInTheFormLeavesNoFileAndStatusZero) {
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER});
     t.send_text("u");
-    finish(t, {VTERM_KEY_ESCAPE});
+    finish(t, {VTERM_KEY_ESCAPE, VTERM_KEY_ESCAPE});  // the second answers the question
     EXPECT_EQ(t.exit_status(), 0);
     EXPECT_EQ(t.files_in_working_dir(), std::vector<std::string>{"list.lst"});
     EXPECT_EQ(t.terminal_left_changed(), "");
+}
+
+// ESC in the form with lines marked asks as the list does; any other key goes
+// back to the field with every edit kept.
+TEST(ListmuleFinish, EscInTheFormWithMarksAsksFirst) {
+    const std::string question = "Leave without writing a script? (press <Y> or <ESC>; other keys go back)";
+    const struct {
+        const char* answer;  // typed; empty for ESC
+        bool leaves;
+    } cases[] = {{"", true}, {"y", true}, {"n", false}, {"x", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.answer ? c.answer : "ESC");
+        Settings settings;
+        TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings));
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER, VTERM_KEY_ENTER});
+        t.send_key(VTERM_KEY_RIGHT);  // keeps the name for editing
+        t.send_text("X");
+        keys(t, {VTERM_KEY_ESCAPE});
+        ASSERT_EQ(t.row_text(23), "\u2502  " + question + std::string(4, ' ') + "\u2502") << t.dump();
+        if (*c.answer)
+            t.send_text(c.answer);
+        else
+            t.send_key(VTERM_KEY_ESCAPE);
+        if (c.leaves) {
+            ASSERT_TRUE(t.wait_exit()) << t.failure();
+            EXPECT_EQ(t.exit_status(), 0);
+            EXPECT_EQ(t.files_in_working_dir(), (std::vector<std::string>{"LISTMULE.CNF", "list.lst"}));
+            continue;
+        }
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        EXPECT_FALSE(t.row_contains(23, "Leave")) << "the question is gone";
+        EXPECT_TRUE(t.row_contains(4, "Name of file to store script in ? LXSTMULE.SCR")) << t.dump();
+        EXPECT_EQ(t.cursor_row(), 4) << "back on the field";
+        finish(t,
+               times(VTERM_KEY_ENTER, 3) + std::vector<VTermKey>{VTERM_KEY_DOWN} + times(VTERM_KEY_ENTER, 6));
+        EXPECT_EQ(t.exit_status(), 0) << t.output();
+        EXPECT_NE(t.read_file("LXSTMULE.SCR").find("SEND \"D ONE.ZIP O^M\""), std::string::npos)
+            << "edit kept";
+    }
+}
+
+// ENTER with nothing marked asks before a script without transfers replaces
+// the last one: Y goes on to the form, any other key back to the list.
+TEST(ListmuleFinish, EnterWithoutMarksAsksFirst) {
+    const std::string list = lines_text({pcb_line("ONE.ZIP", 100, "First")});
+    for (const char* answer : {"Y", "y", "n", "\r"}) {
+        SCOPED_TRACE(answer);
+        Settings settings;
+        LaunchOptions options = with(list, &settings);
+        options.files.push_back({"LISTMULE.SCR", "the last script"});
+        TerminalSession t(LISTMULE_PATH, options);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        keys(t, {VTERM_KEY_ENTER});
+        ASSERT_TRUE(t.row_contains(11, "No files are marked: write a script without transfers?")) << t.dump();
+        ASSERT_TRUE(t.row_contains(12, "(press <Y>; any other key goes back)")) << t.dump();
+        t.send_text(answer);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        if (*answer == 'n' || *answer == '\r') {
+            EXPECT_TRUE(t.row_contains(0, "ONE.ZIP")) << t.dump();
+            EXPECT_FALSE(t.row_contains(11, "No files")) << "the question is gone\n" << t.dump();
+            EXPECT_EQ(t.row_text(24), " LISTMULE  Version 4.0  (press <F1> for help");
+            EXPECT_EQ(t.read_file("LISTMULE.SCR"), "the last script");
+            t.send_key(VTERM_KEY_ESCAPE);
+            ASSERT_TRUE(t.wait_exit()) << t.failure();
+            EXPECT_EQ(t.exit_status(), 1);
+            continue;
+        }
+        ASSERT_TRUE(t.row_contains(2, "Generate <U>pload or <D>ownload script ?")) << "the form\n"
+                                                                                   << t.dump();
+        finish(t,
+               times(VTERM_KEY_ENTER, 4) + std::vector<VTermKey>{VTERM_KEY_DOWN} + times(VTERM_KEY_ENTER, 6));
+        EXPECT_EQ(t.exit_status(), 0);
+        EXPECT_EQ(t.read_file("LISTMULE.SCR"), dos(HEADER + CLOSING));
+    }
 }
 
 TEST(ListmuleFinish, StatisticsWithoutAndWithMarks) {
@@ -389,6 +464,67 @@ TEST(ListmuleFinish, FormRefusesADirectoryThatCannotStandInTheScript) {
     EXPECT_EQ(t.exit_status(), 0);
     EXPECT_EQ(t.read_file("LISTMULE.SCR"),
               dos(HEADER + download_block("ONE.ZIP", 1, 'O', "\\MYDL", false) + CLOSING));
+}
+
+// The three ways a search can go besides a match: ESC in the prompt, no line
+// holding the text, and a new text typed over the last one.
+TEST(ListmuleFinish, SearchCancelledNotFoundAndTypedOver) {
+    std::vector<std::string> lines;
+    for (int n = 1; n <= 60; ++n)
+        lines.push_back(pcb_line(("F" + std::to_string(n) + ".ARJ").c_str(), n, "x"));
+    lines[9] = pcb_line("CATALOG.TXT", 10, "The CATALOGUE of the board");
+    lines[39] = pcb_line("ARCHIVE.ARJ", 40, "Another zip in an arj");
+    TerminalSession t(LISTMULE_PATH, with(lines_text(lines), nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    const std::string status = " LISTMULE  Version 4.0  (press <F1> for help";
+
+    search(t, F4, "catalogue");
+    ASSERT_EQ(t.cursor_row(), 9) << t.dump();
+    search(t, F4, "zip");  // replaces CATALOGUE whole
+    EXPECT_EQ(t.cursor_row(), 23) << "on ARCHIVE\n" << t.dump();
+    EXPECT_TRUE(t.row_contains(23, "Another zip")) << t.dump();
+    EXPECT_EQ(t.row_text(24), status);
+
+    std::vector<std::string> page;
+    for (int row = 0; row < 24; ++row) page.push_back(t.row_text(row));
+    search(t, F4, "nowhere");
+    EXPECT_EQ(t.row_text(24), " Not found: NOWHERE");
+    EXPECT_EQ(pc_attribute_of(t.cell(24, 1)), 0x4F);
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(t.row_text(row), page[size_t(row)]) << "row " << row;
+    EXPECT_EQ(t.cursor_row(), 23) << "the highlight stays";
+    EXPECT_TRUE(t.row_contains(23, "Another zip"));
+    keys(t, {VTERM_KEY_UP});
+    EXPECT_EQ(t.row_text(24), status) << "until the next key";
+    EXPECT_EQ(t.cursor_row(), 22);
+
+    t.send_key(F3);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    ASSERT_TRUE(t.row_contains(11, "NOWHERE")) << "the last text offered\n" << t.dump();
+    t.send_text("f1.");
+    keys(t, {VTERM_KEY_ESCAPE});
+    EXPECT_EQ(t.cursor_row(), 22) << "ESC searched nothing\n" << t.dump();
+    EXPECT_EQ(t.row_text(24), status);
+    EXPECT_EQ(t.bell_count(), 0);
+    t.send_key(F3);
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_TRUE(t.row_contains(11, "NOWHERE")) << "and kept the last text\n" << t.dump();
+}
+
+// In the settings form the first character typed replaces a field's text.
+TEST(ListmuleFinish, TypingReplacesAFieldsTextInTheForm) {
+    Settings settings;
+    TerminalSession t(LISTMULE_PATH, with(lines_text({pcb_line("ONE.ZIP", 100, "First")}), &settings));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_ENTER, VTERM_KEY_ENTER});
+    t.send_text("new.scr");
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_TRUE(t.row_contains(4, "Name of file to store script in ? NEW.SCR" + std::string(32, ' ')))
+        << t.dump();
+    finish(t, times(VTERM_KEY_ENTER, 3) + std::vector<VTermKey>{VTERM_KEY_DOWN} + times(VTERM_KEY_ENTER, 6));
+    EXPECT_EQ(t.exit_status(), 0) << t.output();
+    EXPECT_NE(t.read_file("NEW.SCR").find("SEND \"D ONE.ZIP O^M\""), std::string::npos)
+        << t.files_in_working_dir().size();
+    EXPECT_FALSE(t.file_exists("LISTMULE.SCR"));
 }
 
 }  // namespace

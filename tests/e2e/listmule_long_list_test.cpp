@@ -192,9 +192,8 @@ TEST_F(LongList, MemoryRunningOutAfterTheFirstPageLeavesTheBrowseScreenUsable) {
     EXPECT_EQ(pc_attribute_of(t.cell(0, 1)), HIGHLIGHT);
     EXPECT_EQ(t.cursor_row(), 0);
 
-    // No line holds the text: the walk ends on the last line read.
-    t.send_key(VTermKey(VTERM_KEY_FUNCTION(4)));
-    t.send_text("nowhere\r");
+    // End: the last line read.
+    t.send_key(VTERM_KEY_END);
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     const int last = number_on(t, 23);
     EXPECT_GT(last, 4096);

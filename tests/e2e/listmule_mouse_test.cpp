@@ -12,9 +12,9 @@ namespace {
 constexpr int HIGHLIGHT = 0x70;
 constexpr char32_t CHECK_MARK = U'\u221A';
 
-std::string fifty_lines() {
+std::string numbered_lines(int count) {
     std::vector<std::string> lines;
-    for (int n = 1; n <= 50; ++n)
+    for (int n = 1; n <= count; ++n)
         lines.push_back(pcb_line(("FILE" + std::to_string(n) + ".ZIP").c_str(), n * 100, "A file"));
     return lines_text(lines);
 }
@@ -24,15 +24,16 @@ void double_click(TerminalSession& t, int row, int col) {
     t.click(row, col);
 }
 
-// The highlight and the cursor on page row `row`, and no other row lit.
+// The highlight (on the mark column, which even an empty line has) and the
+// cursor on page row `row`, and no other row lit.
 void expect_highlight_on(const TerminalSession& t, int row) {
     for (int r = 0; r < 24; ++r)
-        EXPECT_EQ(pc_attribute_of(t.cell(r, 1)) == HIGHLIGHT, r == row) << "page row " << r;
+        EXPECT_EQ(pc_attribute_of(t.cell(r, 0)) == HIGHLIGHT, r == row) << "page row " << r;
     EXPECT_EQ(t.cursor_row(), row);
 }
 
 TEST(ListmuleMouse, WheelClicksAndDoubleClicksOnTheBrowseScreen) {
-    TerminalSession t(LISTMULE_PATH, with(fifty_lines(), nullptr));
+    TerminalSession t(LISTMULE_PATH, with(numbered_lines(50), nullptr));
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     EXPECT_NE(t.output().find("\033[?1000h\033[?1006h"), std::string::npos) << "mouse reporting asked for";
     const struct {
@@ -62,6 +63,47 @@ TEST(ListmuleMouse, WheelClicksAndDoubleClicksOnTheBrowseScreen) {
     t.send_key(VTERM_KEY_ESCAPE);
     ASSERT_TRUE(t.wait_exit()) << t.failure();
     EXPECT_EQ(t.terminal_left_changed(), "") << "mouse reporting off again";
+}
+
+// Every row shows its line after every move, also after the wheel scrolled
+// three lines at the page's edge.
+TEST(ListmuleMouse, EveryRowShowsItsLineAfterTheWheelAndOtherMoves) {
+    TerminalSession t(LISTMULE_PATH, with(numbered_lines(100), nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    const struct {
+        const char* name;
+        std::function<void(TerminalSession&)> act;
+        int top;  // the line number on row 0 afterwards
+        int row;  // of the highlight
+    } steps[] = {
+        {"wheel down nine notches from the top",
+         [](TerminalSession& s) {
+             for (int i = 0; i < 9; ++i) s.wheel(5, 5, false);
+         },
+         5, 23},
+        {"PgUp to the top row", [](TerminalSession& s) { s.send_key(VTERM_KEY_PAGEUP); }, 5, 0},
+        {"wheel up a notch at the top row", [](TerminalSession& s) { s.wheel(5, 5, true); }, 2, 0},
+        // The empty line after the last line end is the last line.
+        {"End", [](TerminalSession& s) { s.send_key(VTERM_KEY_END); }, 78, 23},
+        {"a search back", [](TerminalSession& s) { search(s, F3, "FILE60."); }, 60, 0},
+        {"a click, then the wheel down past the edge",
+         [](TerminalSession& s) {
+             s.click(22, 5);
+             s.wheel(5, 5, false);
+         },
+         62, 23},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(t);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        for (int row = 0; row < 24; ++row) {
+            const int line = step.top + row;
+            const std::string name = line <= 100 ? "FILE" + std::to_string(line) + ".ZIP " : "  ";
+            EXPECT_EQ(t.text(row, 1, int(name.size())), name) << "row " << row << "\n" << t.dump();
+        }
+        expect_highlight_on(t, step.row);
+    }
 }
 
 // The popup of the protocol field lists its ten protocols on rows 11 to 20

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 
 #include "../support/address_sanitizer.h"
 #include "harness.h"
@@ -78,6 +79,75 @@ TEST(ListmuleNoLostWork, StatisticsShowOnlyTheCurrentFigures) {
         EXPECT_EQ(statistics_row(t, row).substr(14), " 0 minutes, 0 seconds") << "row " << row;
 }
 
+// The largest totals still fit the window: the minutes in 32 bits, each
+// line on its row, the border after it.
+TEST(ListmuleNoLostWork, StatisticsFitLargeTotals) {
+    // The sizes start at the size column, index 14.
+    const std::string list = lines_text(
+        {"BIG1.ISO      999999999  01-02-94  A disc", "BIG2.ISO      999999999  01-02-94  Another"});
+    TerminalSession t(LISTMULE_PATH, with(list, nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    keys(t, {VTERM_KEY_INS, VTERM_KEY_DOWN, VTERM_KEY_INS, F2});
+    const char* const expected[] = {
+        "    1200 Baud: 284900 minutes, 17 seconds", "    2400 Baud: 143678 minutes, 9 seconds",
+        "    9600 Baud: 34940 minutes, 36 seconds", "   19200 Baud: 31746 minutes, 1 seconds"};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(statistics_row(t, 17 + i), expected[i]) << t.dump();
+        EXPECT_EQ(t.text(17 + i, 56, 1), "\u2502") << "the border closes row " << 17 + i;
+    }
+    EXPECT_EQ(statistics_row(t, 13), "Total bytes selected: 1999999998");
+    EXPECT_EQ(statistics_row(t, 21), "") << "nothing ran over";
+    EXPECT_EQ(t.text(10, 10, 1), "\u250C") << "the window starts where it did";
+}
+
+// The right of the status line shows the marks, after every way of marking.
+TEST(ListmuleNoLostWork, StatusLineShowsTheMarks) {
+    const std::string status = " LISTMULE  Version 4.0  (press <F1> for help";
+    TerminalSession t(LISTMULE_PATH, with(ONE_FILE, nullptr));
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    const struct {
+        const char* name;
+        std::function<void(TerminalSession&)> act;
+        const char* marked;  // on the right of the status line; empty for none
+    } steps[] = {
+        {"Ins", [](TerminalSession& s) { s.send_key(VTERM_KEY_INS); }, "1 marked, 12,000 bytes"},
+        {"Space on the next line",
+         [](TerminalSession& s) {
+             s.send_key(VTERM_KEY_DOWN);
+             s.send_text(" ");
+         },
+         "2 marked, 12,200 bytes"},
+        {"a double click unmarks the first",
+         [](TerminalSession& s) {
+             s.click(0, 5);
+             s.click(0, 5);
+         },
+         "1 marked, 200 bytes"},
+        {"and a move keeps it", [](TerminalSession& s) { s.send_key(VTERM_KEY_HOME); },
+         "1 marked, 200 bytes"},
+        {"Space unmarks the second",
+         [](TerminalSession& s) {
+             s.send_key(VTERM_KEY_DOWN);
+             s.send_text(" ");
+         },
+         ""},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act(t);
+        ASSERT_TRUE(t.wait_idle()) << t.failure();
+        const std::string marked = step.marked;
+        if (marked.empty()) {
+            EXPECT_EQ(t.row_text(24), status);
+            continue;
+        }
+        const int col = 79 - int(marked.size());
+        EXPECT_EQ(t.row_text(24), status + std::string(size_t(col - 44), ' ') + marked);
+        EXPECT_EQ(pc_attribute_of(t.cell(24, col)), 0x4F);
+        EXPECT_EQ(pc_attribute_of(t.cell(24, 79)), 0x4F) << "a blank after the figures";
+    }
+}
+
 TEST(ListmuleNoLostWork, ListTooBigForMemoryStillEndsInAScript) {
 #ifdef UNDER_ADDRESS_SANITIZER
     GTEST_SKIP() << "the sanitizer reserves more address space than the limit allows";
@@ -106,7 +176,7 @@ TEST(ListmuleNoLostWork, ListTooBigForMemoryStillEndsInAScript) {
     ASSERT_TRUE(t.wait_idle()) << t.failure();
     keys(t, {VTERM_KEY_PAGEDOWN});
     EXPECT_TRUE(t.row_contains(0, "F0000040.ZIP")) << t.dump();
-    search(t, F4, "not there");
+    keys(t, {VTERM_KEY_END});
     ASSERT_EQ(t.cursor_row(), 23) << "on the last line read\n" << t.dump();
     const std::string last_read = t.text(23, 2, 8);
     EXPECT_GT(std::stol(last_read), 100000) << last_read;
@@ -177,7 +247,10 @@ TEST(ListmuleNoLostWork, EscWithMarksAsksFirst) {
             continue;
         }
         ASSERT_TRUE(t.wait_idle()) << t.failure();
-        EXPECT_EQ(t.row_text(24), " LISTMULE  Version 4.0  (press <F1> for help") << "back to the list";
+        EXPECT_EQ(t.row_text(24).substr(0, 45), " LISTMULE  Version 4.0  (press <F1> for help ")
+            << "back to the list";
+        EXPECT_EQ(t.row_text(24).substr(45), std::string(12, ' ') + "1 marked, 12,000 bytes")
+            << "and its marks";
         EXPECT_EQ(t.text(0, 0, 1), check_mark) << "the mark is kept";
         EXPECT_EQ(t.cursor_row(), 0) << "the answer is not a key of the list";
         keys(t, {F2});

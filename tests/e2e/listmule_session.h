@@ -133,8 +133,9 @@ inline void search(TerminalSession& t, VTermKey key, const std::string& text) {
     ASSERT_TRUE(t.wait_idle()) << t.failure();
 }
 
-// Rows 10 to 22 of the statistics window, its text from screen column 12.
+// Rows 10 to 22 of the statistics window, its text from screen column 12 to
+// the last column inside its border.
 inline std::string statistics_row(const TerminalSession& t, int row) {
-    std::string text = t.text(row, 12, 38);
+    std::string text = t.text(row, 12, 44);
     return text.erase(text.find_last_not_of(' ') + 1);
 }

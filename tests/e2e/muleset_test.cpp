@@ -94,6 +94,28 @@ TEST(Muleset, EditedNamesDirectoryAndPickedProtocolAreStored) {
     EXPECT_EQ(file.substr(88, 40), name_field("\\UPLOAD"));
 }
 
+// The first character typed replaces a field's text; a cursor key first keeps
+// it for editing.
+TEST(Muleset, TypingReplacesAFieldsTextUnlessACursorKeyCameFirst) {
+    TerminalSession t(MULESET_PATH);
+    wait_for_form(t);
+    press(t, VTERM_KEY_ENTER);  // to the script name
+    press(t, VTERM_KEY_RIGHT);
+    t.send_text("o");
+    press(t, VTERM_KEY_ENTER, 2);  // to the list name
+    t.send_text("mylist");
+    ASSERT_TRUE(t.wait_idle()) << t.failure();
+    EXPECT_EQ(t.row_text(8),
+              "\u2551  Name of list file (see above) ? MYLIST" + std::string(38, ' ') + "\u2551")
+        << t.dump();
+    accept_form(t);
+    expect_ended(t, 0, "LISTMULE.CNF updated!");
+    const std::string file = t.read_file("LISTMULE.CNF");
+    ASSERT_EQ(file.size(), 174u);
+    EXPECT_EQ(file.substr(2, 40), name_field("LOSTMULE.SCR"));
+    EXPECT_EQ(file.substr(44, 11), std::string("MYLIST.LST") + '\0');
+}
+
 TEST(Muleset, EscapeLeavesAnExistingFileUnchanged) {
     const std::string old_file(174, 'Q');
     LaunchOptions options;

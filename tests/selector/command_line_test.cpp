@@ -49,8 +49,6 @@ TEST(CommandLine, OptionsAnywhereAmongTheArguments) {
         {{"--", "--dial"}, true, "--dial", "", ""},
         {{"--dial", "7", "--", "-h"}, true, "-h", "7", ""},
         {{"files.lst", "--dial", longest_entry}, true, "files.lst", longest_entry.c_str(), ""},
-        {{"a.lst", "b.lst"}, true, "a.lst", "", ""},
-        {{"--", "a.lst", "--dial"}, true, "a.lst", "", ""},
         {{"--verbose", "files.lst", "--dial", "3"}, true, "files.lst", "3", ""},
         {{"--dial", "--verbose"}, false, "", "--verbose", ""},
     };
@@ -114,6 +112,8 @@ TEST(CommandLine, UsageErrorsGoToStandardErrorWithAHintAndStatusTwo) {
         {{"-hV"}, "unknown option: -hV"},
         {{"--dial"}, "--dial needs a value: --dial ENTRY"},
         {{"files.lst", "--at"}, "--at needs a value: --at HH:MM:SS"},
+        {{"a.lst", "b.lst"}, "extra operand: b.lst"},
+        {{"--", "a.lst", "--dial"}, "extra operand: --dial"},
         {{"--verbose=yes"}, "--verbose takes no value"},
         // What the user's terminal would take for its own never reaches it.
         {{"--\x1b[6n\x1b[c"}, "unknown option: --\\x1B[6n\\x1B[c"},

@@ -102,7 +102,8 @@ protected:
 
     // Runs the program on `path` (none when empty) with the keys; the input
     // then runs out, which reads as ESC, and with lines marked answers the
-    // leave question as ESC too (that last key's snapshot is not kept).
+    // leave question (of the list or the form) as ESC too (that last key's
+    // snapshot is not kept).
     // Returns the exit status and keeps what it wrote to standard output in
     // `out_`.
     int run(const std::string& path, const std::vector<int>& keys, FILE* input = stdin) {
@@ -111,7 +112,10 @@ protected:
         char* argv[] = {arg0.data(), arg1.data(), nullptr};
         testing::internal::CaptureStdout();
         const int status = listmule_run(path.empty() ? 1 : 2, argv, input);
-        if (!snapshots().empty() && snapshots().back().text(24).rfind(" Leave without", 0) == 0)
+        // The question on the browse screen's status line, or on the settings
+        // form's message row.
+        if (!snapshots().empty() && (snapshots().back().text(24).rfind(" Leave without", 0) == 0 ||
+                                     snapshots().back().text(23).find("Leave without") != std::string::npos))
             snapshots().pop_back();
         std::fflush(stdout);
         out_ = testing::internal::GetCapturedStdout();
@@ -139,6 +143,13 @@ protected:
         return all;
     }
     const Snapshot& last() const { return snapshots().back(); }
+
+    // Keeps the screen only when `key` is read, for runs of many keys.
+    static void keep_snapshots_only_at(int16_t key) {
+        static int16_t kept;
+        kept = key;
+        key_filter = [](int16_t read) { return read == kept ? take_snapshot(read) : read; };
+    }
 
     // The first number of the line shown on a row, or 0 for an empty row.
     static int line_number(const Snapshot& s, int row) {

@@ -112,7 +112,7 @@ TEST_F(ProgramStart, CreatesTheSixWindowsHiddenBehindTheMainWindow) {
         {0, 0, 24, 79, 0x202A, "LISTMULE  Version 4.0"},
         {10, 10, 12, 70, 0x202A, "BACKWARD SEARCH"},
         {10, 10, 12, 70, 0x202A, "FORWARD SEARCH"},
-        {10, 10, 22, 50, 0x202A, "STATISTICS"},
+        {10, 10, 22, 56, 0x202A, "STATISTICS"},  // wide enough for any 32-bit totals
         {7, 10, 22, 70, 0x202A, "HELP"},
     };
     const int16_t numbers[] = {main_window,    form_window,       backward_window,

@@ -171,6 +171,13 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"list name without dot", TO_LIST + typed("picks") + blank_field(), LIST_NAME,
                  std::string("PICKS.LST") + '\0'},
         EditCase{"blank list name", TO_LIST + blank_field(), LIST_NAME, std::string("LISTMULE.LST") + '\0'},
+        // The first character typed replaces the text; a cursor key first keeps it.
+        EditCase{"typed over the list name", TO_LIST + typed("mylist"), LIST_NAME,
+                 std::string("MYLIST.LST") + '\0'},
+        EditCase{"list name edited after a cursor key", TO_LIST + std::vector<int>{KC_RIGHT} + typed("o"),
+                 LIST_NAME, name_field("LOSTMULE.LST")},
+        EditCase{"list name edited after Backspace", TO_LIST + std::vector<int>{KC_BACKSPACE} + typed("x"),
+                 LIST_NAME, name_field("XISTMULE.LST")},
         EditCase{"protocol picked", TO_PROTOCOL + std::vector<int>(9, KC_PGDN) + std::vector<int>{KC_ENTER},
                  PROTOCOL, answer("K")},
         EditCase{"blank download directory", TO_DOWNLOAD + blank_field(), DOWNLOAD_DIR,
@@ -197,7 +204,7 @@ TEST_F(MulesetRun, CtrlEnterInThePopupEndsTheFormWithTheEditsKept) {
     EXPECT_EQ(0, run(std::vector<int>{'u', KC_ENTER, 'x', KC_ENTER, KC_ENTER, KC_ENTER, KC_CTRL_ENTER}));
     const std::string file = settings_file();
     EXPECT_EQ(answer("U"), field_of(file, DIRECTION));
-    EXPECT_EQ(name_field("XISTMULE.SCR"), field_of(file, SCRIPT_NAME));
+    EXPECT_EQ(std::string("X.SCR") + '\0', field_of(file, SCRIPT_NAME).substr(0, 6));  // typed over the name
     EXPECT_EQ(answer("O"), field_of(file, PROTOCOL));
 }
 

@@ -1,5 +1,6 @@
-// How the terminal device shows attributes: as colours in the PC's order, or
-// as the monochrome adapter showed them.
+// How the terminal device shows attributes: in the PC's own colours where the
+// terminal has more than sixteen, as the terminal's colours in the PC's
+// order, or as the monochrome adapter showed them.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -81,6 +82,67 @@ TEST(TerminalColours, EveryAttributeLooksItsOwnWay) {
             seen.insert({style.fg, style.bg, style.bold});
         }
         EXPECT_EQ(static_cast<int>(seen.size()), looks);
+    }
+}
+
+// More than sixteen colours draw the VGA colours, whatever the theme makes of
+// the terminal's own sixteen; the opt-out keeps those.
+TEST(TerminalColours, PaletteForTheTerminal) {
+    const struct {
+        int colours;
+        const char* colorterm;
+        bool own;
+        TerminalPalette palette;
+    } cases[] = {
+        {256, nullptr, false, TerminalPalette::Indexed256},
+        {16777216, nullptr, false, TerminalPalette::Indexed256},
+        {256, "truecolor", false, TerminalPalette::Direct},
+        {8, "24bit", false, TerminalPalette::Direct},
+        {256, "yes", false, TerminalPalette::Indexed256},
+        {256, "truecolor", true, TerminalPalette::Sixteen},
+        {16, nullptr, false, TerminalPalette::Sixteen},
+        {8, nullptr, false, TerminalPalette::Eight},
+        {8, "truecolor", true, TerminalPalette::Eight},
+        {2, nullptr, false, TerminalPalette::Mono},
+        {0, nullptr, true, TerminalPalette::Mono},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(palette_for(c.colours, c.colorterm, c.own), c.palette)
+            << c.colours << " " << (c.colorterm ? c.colorterm : "-") << " " << c.own;
+}
+
+// Bright yellow on blue, the list's colours, in the VGA values.
+TEST(TerminalColours, VgaColoursAsIndicesOrDirectColour) {
+    const CellStyle indexed = style_for_attribute(0x1E, TerminalPalette::Indexed256);
+    EXPECT_EQ(indexed.fg, 227);  // 255, 255, 95: the cube's nearest to FFFF55
+    EXPECT_EQ(indexed.bg, 19);   // 0, 0, 175
+    EXPECT_FALSE(indexed.bold);
+    const CellStyle direct = style_for_attribute(0x1E, TerminalPalette::Direct);
+    EXPECT_EQ(direct.fg, DIRECT_COLOUR | 0xFFFF55);
+    EXPECT_EQ(direct.bg, DIRECT_COLOUR | 0x0000AA);
+    const int expected[16] = {16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231};
+    for (int pc = 0; pc < 16; ++pc) EXPECT_EQ(vga_index_256(pc), expected[pc]) << pc;
+    EXPECT_EQ(vga_rgb(6), 0xAA5500u) << "brown, not dark yellow";
+}
+
+// Neither palette of the PC's colours uses one of the theme's sixteen, and
+// both tell every attribute apart.
+TEST(TerminalColours, PcColoursTellEveryAttributeApartOutsideTheTheme) {
+    for (TerminalPalette palette : {TerminalPalette::Indexed256, TerminalPalette::Direct}) {
+        std::set<std::pair<int, int>> seen;
+        for (int attr = 0; attr < 256; ++attr) {
+            const CellStyle style = style_for_attribute(static_cast<uint8_t>(attr), palette);
+            if (palette == TerminalPalette::Indexed256) {
+                EXPECT_TRUE(style.fg >= 16 && style.fg < 256) << attr;
+                EXPECT_TRUE(style.bg >= 16 && style.bg < 256) << attr;
+            } else {
+                EXPECT_TRUE(style.fg & DIRECT_COLOUR) << attr;
+                EXPECT_TRUE(style.bg & DIRECT_COLOUR) << attr;
+            }
+            EXPECT_FALSE(style.bold || style.underline || style.reverse || style.hidden) << attr;
+            seen.insert({style.fg, style.bg});
+        }
+        EXPECT_EQ(seen.size(), 256u);
     }
 }
 

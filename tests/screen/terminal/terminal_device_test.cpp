@@ -33,8 +33,9 @@ const char* const ENTER_ALTERNATE = "\033[?1049h";
 const char* const LEAVE_ALTERNATE = "\033[?1049l";
 const char* const MOUSE_ON = "\033[?1000h\033[?1006h";
 const char* const MOUSE_OFF = "\033[?1006l\033[?1000l";
-// Box corner 0xC9 in bright white on red, both colours in one sequence.
-const char* const CORNER_ON_RED = "\033[97;41m\u2554";
+// Box corner 0xC9 in bright white on red, both colours in one sequence: on
+// xterm-256color the VGA colours as 256-colour indices (white 231, red 124).
+const char* const CORNER_ON_RED = "\033[38;5;231;48;5;124m\u2554";
 constexpr auto DEADLINE = std::chrono::seconds(20);
 
 // --- Keys typed ahead -----------------------------------------------------

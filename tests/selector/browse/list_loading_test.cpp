@@ -191,9 +191,14 @@ protected:
         const bool statistics_shown =
             statistics_key < 0 || snapshots()[size_t(statistics_key)].text(14).find(
                                       "Total number of files selected: 1") != std::string::npos;
+        // The program's text and the one mark, without the notice.
+        const auto status_shown = [](const Snapshot& s) {
+            const std::string row = s.text(24);
+            return row.rfind(STATUS, 0) == 0 && row.find(" 1 marked, ") != std::string::npos &&
+                   row.find("Please Wait") == std::string::npos;
+        };
         const bool status_kept =
-            end.text(24) == STATUS &&
-            (statistics_key < 0 || snapshots()[size_t(statistics_key)].text(24) == STATUS);
+            status_shown(end) && (statistics_key < 0 || status_shown(snapshots()[size_t(statistics_key)]));
         int marked_row = -1;
         for (int row = 0; row < PAGE_ROWS; ++row) {
             if (end.ch(row, 0) == MARK_ON) marked_row = row;

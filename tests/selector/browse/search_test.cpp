@@ -194,11 +194,15 @@ TEST_F(Walk, EndsAsTheLineByLineWalkDoes) {
                         std::snprintf(search_text, SEARCH_TEXT_SIZE, "line%02d.", target);
                     for (char& c : search_text)
                         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+                    // Without a match ahead nothing moves.
+                    const bool holds =
+                        target >= 0 &&
+                        (direction == SearchDirection::backward ? target < start : target > start);
                     start_at(start, row);
-                    walk_line_by_line(direction);
+                    if (holds) walk_line_by_line(direction);
                     const State expected = state();
                     start_at(start, row);
-                    walk_to_match(direction);
+                    EXPECT_EQ(walk_to_match(direction), holds);
                     const State got = state();
                     ASSERT_EQ(got.differences(expected), "")
                         << (direction == SearchDirection::backward ? "backward" : "forward") << " from line "
@@ -234,10 +238,11 @@ std::vector<int> operator+(std::vector<int> a, const std::vector<int>& b) {
 struct SearchCase {
     const char* name;
     std::vector<int> keys;
-    int current;       // list line under the highlight afterwards
-    int16_t row;       // and its page row
-    int top;           // list line on row 0
-    const char* held;  // search_text afterwards
+    int current;                                    // list line under the highlight afterwards
+    int16_t row;                                    // and its page row
+    int top;                                        // list line on row 0
+    const char* held;                               // search_text afterwards
+    const char* status = " LISTMULE  Version 4.0";  // the start of the status line
 };
 
 void PrintTo(const SearchCase& c, std::ostream* os) { *os << c.name; }
@@ -263,7 +268,7 @@ TEST_P(Search, MovesTheHighlightToTheNextLineHoldingTheText) {
         EXPECT_EQ(s.attr(row, 1), row == c.row ? HIGHLIGHT : PLAIN) << "row " << row;
     }
     EXPECT_EQ(s.cursor_row, c.row);
-    EXPECT_EQ(s.text(24).substr(0, 22), " LISTMULE  Version 4.0");
+    EXPECT_EQ(s.text(24).substr(0, std::strlen(c.status)), c.status) << s.text(24);
     EXPECT_EQ(search_text, std::string(c.held));
     EXPECT_EQ(s.bells, 0);
 }
@@ -284,22 +289,37 @@ INSTANTIATE_TEST_SUITE_P(
                                     KC_DOWN, KC_DOWN, KC_DOWN, KC_F4} +
                        typed("zip") + std::vector<int>{KC_ENTER},
                    40, 23, 17, "ZIP"},
-        SearchCase{"ForwardWithoutMatchEndsOnLastLine",
-                   std::vector<int>{KC_F4} + typed("nothing") + std::vector<int>{KC_ENTER}, 100, 23, 77,
-                   "NOTHING"},
-        SearchCase{"EscStillSearches", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ESC}, 12,
-                   11, 1, "ZIP"},
+        SearchCase{"ForwardWithoutMatchStaysAndSaysSo",
+                   std::vector<int>{KC_F4} + typed("nothing") + std::vector<int>{KC_ENTER}, 1, 0, 1,
+                   "NOTHING", " Not found: NOTHING"},
+        SearchCase{"EscCancels", std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ESC}, 1, 0, 1,
+                   "                    "},
+        SearchCase{"EscKeepsTheLastText",
+                   std::vector<int>{KC_F4} + typed("zip") + std::vector<int>{KC_ENTER, KC_F4} + typed("x") +
+                       std::vector<int>{KC_ESC},
+                   12, 11, 1, "ZIP"},
+        // Typed over ZIPPED, zip is ZIP: backwards from line 70 that is line 40.
+        SearchCase{"TypingReplacesTheLastText",
+                   std::vector<int>{KC_F4} + typed("zipped") + std::vector<int>{KC_ENTER, KC_F3} +
+                       typed("zip") + std::vector<int>{KC_ENTER},
+                   40, 0, 40, "ZIP"},
+        SearchCase{"ACursorKeyFirstKeepsTheText",
+                   std::vector<int>{KC_F4} + typed("zip") +
+                       std::vector<int>{KC_ENTER, KC_F4, KC_RIGHT, KC_RIGHT, KC_RIGHT} + typed("p") +
+                       std::vector<int>{KC_ENTER},
+                   70, 23, 47, "ZIPP"},
         SearchCase{"BlanksOnlyFindTwentyBlanks", {KC_F4, KC_ENTER}, 60, 23, 37, "                    "},
         SearchCase{"BackwardOnFirstLineStays",
-                   std::vector<int>{KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 1, 0, 1, "ZIP"},
+                   std::vector<int>{KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 1, 0, 1, "ZIP",
+                   " Not found: ZIP"},
         SearchCase{
             "BackwardFromFarDown",
             std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER},
             40, 0, 40, "ZIP"},
-        SearchCase{"BackwardWithoutMatchEndsOnFirstLine",
+        SearchCase{"BackwardWithoutMatchStays",
                    std::vector<int>{KC_PGDN, KC_PGDN, KC_PGDN, KC_F3} + typed("nothing") +
                        std::vector<int>{KC_ENTER},
-                   1, 0, 1, "NOTHING"},
+                   70, 23, 47, "NOTHING", " Not found: NOTHING"},
         SearchCase{"BackwardWithinThePage",
                    std::vector<int>{KC_PGDN, KC_F3} + typed("zip") + std::vector<int>{KC_ENTER}, 12, 11, 1,
                    "ZIP"}),
@@ -335,8 +355,11 @@ TEST_F(SearchScreen, BackwardOnTheFirstLineLeavesTheScreenAsItWas) {
                   std::vector<int>{KC_F3} + typed("arc") + std::vector<int>{KC_ENTER}),
               1);
     const Snapshot& before = snapshots().front();
-    EXPECT_EQ(last().chars, before.chars);
-    EXPECT_EQ(last().attrs, before.attrs);
+    for (int row = 0; row < 24; ++row) {
+        EXPECT_EQ(last().text(row), before.text(row)) << "row " << row;
+        for (int col = 0; col < 80; ++col) EXPECT_EQ(last().attr(row, col), before.attr(row, col));
+    }
+    EXPECT_EQ(last().text(24), " Not found: ARC");
     EXPECT_EQ(last().cursor_row, 0);
 }
 

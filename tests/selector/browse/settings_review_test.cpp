@@ -220,8 +220,8 @@ std::string form_text(const Snapshot& s, int row, int col, size_t length) {
 }
 
 TEST_F(Review, FormShowsTheDefaultsWithoutASettingsFile) {
-    ASSERT_EQ(run(three_files(), {KC_ENTER, KC_ESC}), 0);
-    const Snapshot& form = snapshots()[1];
+    ASSERT_EQ(run(three_files(), {KC_ENTER, 'y', KC_ESC}), 0);  // 'y': a script without transfers
+    const Snapshot& form = snapshots()[2];
     EXPECT_EQ(form.text(0, 29).substr(0, 21), "LISTMULE  Version 4.0");
     const struct {
         int row, col;

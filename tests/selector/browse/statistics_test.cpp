@@ -1,5 +1,5 @@
 // F2: the totals of the marked files and the download times, with the
-// 32-bit division and the 16-bit minutes of the original arithmetic.
+// 32-bit division, in a window wide enough for any 32-bit figures.
 #include "tests/selector/listmule_run_fixture.h"
 
 namespace {
@@ -16,7 +16,7 @@ std::string sized_line(const std::string& name, const std::string& size) {
 // What a row of the window's interior shows from its column 1, trailing
 // blanks dropped.
 std::string window_text(const Snapshot& s, int row) {
-    std::string text(s.chars.begin() + row * 80 + 12, s.chars.begin() + row * 80 + 50);
+    std::string text(s.chars.begin() + row * 80 + 12, s.chars.begin() + row * 80 + 56);
     return text.erase(text.find_last_not_of(' ') + 1);
 }
 
@@ -50,10 +50,10 @@ TEST_P(Statistics, ShowsTotalsAndTimesUntilAKeyIsPressed) {
     const Snapshot& before = at[at.size() - 4];
     const Snapshot& shown = at[at.size() - 3];
     const Snapshot& back = at[at.size() - 2];
-    // Rows 10 to 22, columns 10 to 50, the text from column 1 of the interior.
+    // Rows 10 to 22, columns 10 to 56, the text from column 1 of the interior.
     EXPECT_EQ(shown.ch(10, 10), 0xDA);
-    EXPECT_EQ(shown.ch(22, 50), 0xD9);
-    EXPECT_EQ(shown.text(10, 25).substr(0, 10), "STATISTICS");
+    EXPECT_EQ(shown.ch(22, 56), 0xD9);
+    EXPECT_NE(shown.text(10).find("STATISTICS"), std::string::npos);
     const std::vector<std::string> expected = {
         "Statistics for Selected files:",
         std::string("Total bytes selected: ") + c.bytes,
@@ -68,8 +68,7 @@ TEST_P(Statistics, ShowsTotalsAndTimesUntilAKeyIsPressed) {
     for (size_t i = 0; i < 4; ++i) {
         const std::string line = std::string(speeds[i]) + " Baud: " + std::to_string(c.times[i].first) +
                                  " minutes, " + std::to_string(c.times[i].second) + " seconds";
-        // The interior is 39 wide: what is longer goes on in the next row.
-        EXPECT_EQ(window_text(shown, 17 + static_cast<int>(i)), line.substr(0, 38));
+        EXPECT_EQ(window_text(shown, 17 + static_cast<int>(i)), line);
     }
     EXPECT_EQ(window_text(shown, 21), "") << "nothing below";
 
@@ -90,14 +89,49 @@ INSTANTIATE_TEST_SUITE_P(
                        "3",
                        {{100, 0}, {50, 25}, {12, 15}, {11, 8}}},
         StatisticsCase{"ShortLineCountsNoBytes", {""}, "0", "1", {{0, 0}, {0, 0}, {0, 0}, {0, 0}}},
-        // More minutes than 16 bits hold: they wrap, the seconds do not.
-        StatisticsCase{"MinutesInSixteenBits",
+        // More minutes than 16 bits hold, and the longest lines: all fit.
+        StatisticsCase{"MinutesPastSixteenBits",
                        {"1000000000", "1000000000"},
                        "2000000000",
                        "2",
-                       {{22756, 17}, {12606, 9}, {-30596, 36}, {31746, 1}}}),
+                       {{284900, 17}, {143678, 9}, {34940, 36}, {31746, 1}}},
+        StatisticsCase{"LargestTotal",
+                       {"2147483647"},
+                       "2147483647",
+                       "1",
+                       {{305909, 21}, {154273, 15}, {37517, 11}, {34087, 2}}},
+        // A size the list gives as negative counts as such: the longest line.
+        StatisticsCase{"NegativeTotal",
+                       {"-2147483648"},
+                       "-2147483648",
+                       "1",
+                       {{-305909, -21}, {-154273, -15}, {-37517, -11}, {-34087, -2}}}),
     [](const ::testing::TestParamInfo<StatisticsCase>& param_info) {
         return std::string(param_info.param.name);
     });
+
+// More marks than 16 bits count: the statistics and the status line show them.
+class MarkedCount : public ListMuleRun {};
+
+TEST_F(MarkedCount, PastSixteenBitsInTheStatisticsAndTheStatusLine) {
+    constexpr int MARKED = 40000;
+    std::vector<std::string> lines;
+    std::vector<int> keys;
+    char name[16];
+    for (int n = 0; n < MARKED + 1; ++n) {
+        std::snprintf(name, sizeof name, "F%05d.ZIP", n);
+        lines.push_back(sized_line(name, "10"));
+    }
+    for (int n = 0; n < MARKED; ++n) keys.insert(keys.end(), {KC_INS, KC_DOWN});
+    keys.insert(keys.end(), {KC_F2, 'x'});
+    keep_snapshots_only_at('x');
+    ASSERT_EQ(run(write_list(lines), keys), 1);
+    ASSERT_EQ(snapshots().size(), 1u);
+    const Snapshot& shown = snapshots()[0];
+    EXPECT_EQ(window_text(shown, 13), "Total bytes selected: 400000");
+    EXPECT_EQ(window_text(shown, 14), "Total number of files selected: 40000");
+    EXPECT_EQ(window_text(shown, 17), "    1200 Baud: 56 minutes, 58 seconds");
+    EXPECT_EQ(shown.text(24).substr(51), "40,000 marked, 400,000 bytes");
+}
 
 }  // namespace
