@@ -22,15 +22,6 @@ bool is_hex_digit(unsigned char c) {
 // OSC, DCS, SOS, PM and APC: strings that show nothing.
 bool starts_a_string(unsigned char c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
 
-// The length of the UTF-8 sequence that `lead` starts; 0 for a byte that
-// starts none.
-int utf8_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
 // The second byte of a sequence is narrower after some leads: no overlong
 // forms, surrogates or characters past U+10FFFF.
 bool second_byte_fits(unsigned char lead, unsigned char byte) {
@@ -301,10 +292,10 @@ void TerminalModel::ground_byte(unsigned char byte) {
         control(byte);
     } else if (byte == '@') {
         state_ = State::at;
-    } else if (byte >= 0x80 && utf8_ && utf8_length(byte) > 0) {
+    } else if (byte >= 0x80 && utf8_ && utf8_sequence_length(byte) > 0) {
         utf8_bytes_[0] = byte;
         utf8_count_ = 1;
-        utf8_needed_ = utf8_length(byte) - 1;
+        utf8_needed_ = static_cast<int>(utf8_sequence_length(byte)) - 1;
         utf8_value_ = byte & (0x7F >> (utf8_needed_ + 1));
         state_ = State::utf8;
     } else if (byte != 0x7F) {
