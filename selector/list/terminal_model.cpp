@@ -538,16 +538,16 @@ void TerminalModel::emit(int row) {
 }
 
 // Rows from..to go to the history as they are and are blanked; blank rows
-// at the end of the range are left out.
+// at the end of the range are left out of the history.
 void TerminalModel::push_rows(int from, int to) {
-    while (to >= from && trimmed(row_cells(to), row_length(to)) == 0) --to;
-    for (int row = from; row <= to; ++row) emit(row);
+    int last = to;
+    while (last >= from && trimmed(row_cells(last), row_length(last)) == 0) --last;
+    for (int row = from; row <= last; ++row) emit(row);
     for (int row = from; row <= to; ++row) blank_row(row);
 }
 
 void TerminalModel::page_break() {
     push_rows(0, LAST_ROW);
-    for (int row = 0; row <= LAST_ROW; ++row) blank_row(row);
     cursor_.column = 0;
     cursor_.pending_wrap = false;
     cursor_.row = 0;
@@ -675,7 +675,6 @@ void TerminalModel::erase_display() {
         break;
     case 1:
         push_rows(0, cursor_.row - 1);
-        for (int row = 0; row < cursor_.row; ++row) blank_row(row);
         erase_cells(cursor_.row, 0, cursor_.column);
         break;
     case 2: page_break(); return;
