@@ -538,8 +538,12 @@ void TerminalSession::write_from_elsewhere(const std::string& bytes) {
     if (fd < 0) return fail("cannot open the terminal to write on it");
     for (size_t done = 0; done < bytes.size();) {
         const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-        if (n <= 0 && errno != EINTR) break;
-        if (n > 0) done += size_t(n);
+        if (n > 0) {
+            done += size_t(n);
+        } else if (n == 0 || errno != EINTR) {
+            fail("cannot write on the terminal");
+            break;
+        }
     }
     close(fd);
 }

@@ -232,7 +232,7 @@ void TerminalWriter::put_by_inserting(int row, int col, char32_t glyph, const Ce
         add_glyph(before);
         emit(caps_->rmir);
     } else {
-        emit(caps_->ich1.empty() ? with_parameters(caps_->ich, 1) : caps_->ich1);
+        emit(caps_->ich1.empty() ? memo_->texts.of(caps_->ich, 1) : caps_->ich1);
         add_glyph(before);
     }
     col_ = col;

@@ -1,7 +1,7 @@
 // What one run of LISTMULE shares below its screens: the six windows, the
 // settings, the search text, the marked totals, the command line's automatic
-// start, the status line and the way out without writing. The start sets it up; every screen reads it.
-// It calls nothing above it: no screen, no page.
+// start, the status line and the way out without writing. The start sets it
+// up; every screen reads it. It calls nothing above it: no screen, no page.
 #pragma once
 #include <cstdint>
 #include <string>

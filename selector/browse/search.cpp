@@ -50,6 +50,9 @@ void walk_frozen(int16_t window, SearchDirection direction) {
 }
 
 void search(int16_t window, SearchDirection direction) {
+    pad_with_blanks(search_text, SEARCH_TEXT_LENGTH);
+    select_window(window);
+    show_window(window);
     if (ask_for_search_text()) {
         walk_frozen(window, direction);
         return;
@@ -60,16 +63,6 @@ void search(int16_t window, SearchDirection direction) {
 
 }  // namespace
 
-void search_backward() {
-    pad_with_blanks(search_text, SEARCH_TEXT_LENGTH);
-    select_window(backward_window);
-    show_window(backward_window);
-    search(backward_window, SearchDirection::backward);
-}
+void search_backward() { search(backward_window, SearchDirection::backward); }
 
-void search_forward() {
-    select_window(forward_window);
-    show_window(forward_window);
-    pad_with_blanks(search_text, SEARCH_TEXT_LENGTH);
-    search(forward_window, SearchDirection::forward);
-}
+void search_forward() { search(forward_window, SearchDirection::forward); }

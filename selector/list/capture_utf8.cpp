@@ -11,20 +11,11 @@ namespace {
 
 bool is_continuation_byte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
-// The length of a sequence that `lead` starts, 0 for a byte no sequence
-// starts with.
-std::size_t sequence_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
 }  // namespace
 
 std::size_t decode_utf8(std::string_view bytes, char32_t& character) {
     const unsigned char lead = static_cast<unsigned char>(bytes[0]);
-    const std::size_t length = sequence_length(lead);
+    const std::size_t length = utf8_sequence_length(lead);
     if (length == 0 || bytes.size() < length) return 0;
     char32_t value = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i) {
@@ -50,7 +41,7 @@ bool looks_like_utf8(std::string_view start) {
         char32_t character;
         const std::size_t length = decode_utf8(start.substr(i), character);
         if (length == 0) {
-            const std::size_t wanted = sequence_length(byte);
+            const std::size_t wanted = utf8_sequence_length(byte);
             const std::size_t left = start.size() - i;
             bool cut_off = wanted > left;
             for (std::size_t k = 1; cut_off && k < left; ++k)

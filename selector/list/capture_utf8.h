@@ -9,6 +9,15 @@
 // How the bytes of a list stand for characters; chosen once per file.
 enum class CaptureEncoding { cp437, utf8 };
 
+// The length of a UTF-8 sequence that `lead` starts (2 to 4), 0 for a byte
+// no multi-byte sequence starts with.
+inline std::size_t utf8_sequence_length(unsigned char lead) {
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 // The length of the UTF-8 sequence at the start of `bytes` (2 to 4) with its
 // character in `character`; 0 when the bytes start no valid multi-byte
 // sequence (a lone, overlong, surrogate or cut-off one, or plain ASCII).

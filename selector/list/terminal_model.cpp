@@ -22,15 +22,6 @@ bool is_hex_digit(unsigned char c) {
 // OSC, DCS, SOS, PM and APC: strings that show nothing.
 bool starts_a_string(unsigned char c) { return c == ']' || c == 'P' || c == 'X' || c == '^' || c == '_'; }
 
-// The length of the UTF-8 sequence that `lead` starts; 0 for a byte that
-// starts none.
-int utf8_length(unsigned char lead) {
-    if (lead >= 0xC2 && lead <= 0xDF) return 2;
-    if (lead >= 0xE0 && lead <= 0xEF) return 3;
-    if (lead >= 0xF0 && lead <= 0xF4) return 4;
-    return 0;
-}
-
 // The second byte of a sequence is narrower after some leads: no overlong
 // forms, surrogates or characters past U+10FFFF.
 bool second_byte_fits(unsigned char lead, unsigned char byte) {
@@ -59,6 +50,21 @@ void copy_cells(char* to, const char* from, std::size_t count) {
     }
 }
 
+// How many bytes from `from` on repeat the `period` bytes before them, a
+// block at a time: the run of a sequence sent again and again.
+std::size_t repeated_bytes(std::string_view bytes, std::size_t from, std::size_t period) {
+    using capture_scan::BLOCK;
+    std::size_t at = from;
+    for (; at + BLOCK <= bytes.size(); at += BLOCK) {
+        const capture_scan::Block here = capture_scan::block_at(bytes.data() + at);
+        const capture_scan::Block before = capture_scan::block_at(bytes.data() + at - period);
+        const unsigned same = capture_scan::bits_of(reinterpret_cast<capture_scan::Block>(here == before));
+        if (same != 0xFFFF) return at + static_cast<std::size_t>(__builtin_ctz(~same)) - from;
+    }
+    while (at < bytes.size() && bytes[at] == bytes[at - period]) ++at;
+    return at - from;
+}
+
 std::size_t trimmed(const char* cells, std::size_t length) {
     while (length > 0 && cells[length - 1] == ' ') --length;
     return length;
@@ -68,54 +74,56 @@ std::size_t trimmed(const char* cells, std::size_t length) {
 
 // Colour changes come first: they are most of every capture's sequences.
 const TerminalModel::Sequence TerminalModel::control_sequences[] = {
-    {'m', nullptr},
-    {'K', &TerminalModel::erase_line},
-    {'H', &TerminalModel::cursor_position},
-    {'f', &TerminalModel::cursor_position},
-    {'C', &TerminalModel::cursor_forward},
-    {'a', &TerminalModel::cursor_forward},
-    {'D', &TerminalModel::cursor_back},
-    {'A', &TerminalModel::cursor_up},
-    {'B', &TerminalModel::cursor_down},
-    {'e', &TerminalModel::cursor_down},
-    {'E', &TerminalModel::next_line},
-    {'F', &TerminalModel::previous_line},
-    {'G', &TerminalModel::cursor_column},
-    {'`', &TerminalModel::cursor_column},
-    {'d', &TerminalModel::cursor_row},
-    {'J', &TerminalModel::erase_display},
-    {'@', &TerminalModel::insert_characters},
-    {'P', &TerminalModel::delete_characters},
-    {'X', &TerminalModel::erase_characters},
-    {'b', &TerminalModel::repeat},
-    {'L', &TerminalModel::insert_lines},
-    {'M', &TerminalModel::delete_lines},
-    {'S', &TerminalModel::scroll_up_sequence},
-    {'T', &TerminalModel::scroll_down_sequence},
-    {'I', &TerminalModel::tab_forward},
-    {'Z', &TerminalModel::tab_back},
-    {'h', &TerminalModel::set_mode},
-    {'l', &TerminalModel::reset_mode},
-    {'r', &TerminalModel::set_margins},
-    {'s', &TerminalModel::save_cursor},
-    {'u', &TerminalModel::restore_cursor},
-    {'\0', nullptr},
+    {'m', nullptr, true},
+    {'K', &TerminalModel::erase_line, true},
+    {'H', &TerminalModel::cursor_position, true},
+    {'f', &TerminalModel::cursor_position, true},
+    {'C', &TerminalModel::cursor_forward, false},
+    {'a', &TerminalModel::cursor_forward, false},
+    {'D', &TerminalModel::cursor_back, false},
+    {'A', &TerminalModel::cursor_up, false},
+    {'B', &TerminalModel::cursor_down, false},
+    {'e', &TerminalModel::cursor_down, false},
+    {'E', &TerminalModel::next_line, false},
+    {'F', &TerminalModel::previous_line, false},
+    {'G', &TerminalModel::cursor_column, true},
+    {'`', &TerminalModel::cursor_column, true},
+    {'d', &TerminalModel::cursor_row, true},
+    {'J', &TerminalModel::erase_display, true},
+    {'@', &TerminalModel::insert_characters, false},
+    {'P', &TerminalModel::delete_characters, false},
+    {'X', &TerminalModel::erase_characters, true},
+    {'b', &TerminalModel::repeat, false},
+    {'L', &TerminalModel::insert_lines, false},
+    {'M', &TerminalModel::delete_lines, false},
+    {'S', &TerminalModel::scroll_up_sequence, false},
+    {'T', &TerminalModel::scroll_down_sequence, false},
+    {'I', &TerminalModel::tab_forward, false},
+    {'Z', &TerminalModel::tab_back, false},
+    {'h', &TerminalModel::set_mode, true},
+    {'l', &TerminalModel::reset_mode, true},
+    {'r', &TerminalModel::set_margins, true},
+    {'s', &TerminalModel::save_cursor, true},
+    {'u', &TerminalModel::restore_cursor, true},
+    {'\0', nullptr, false},
 };
 
 const TerminalModel::Sequence TerminalModel::escape_sequences[] = {
-    {'7', &TerminalModel::save_cursor},
-    {'8', &TerminalModel::restore_cursor},
-    {'D', &TerminalModel::index},
-    {'E', &TerminalModel::next_line_escape},
-    {'M', &TerminalModel::reverse_index},
-    {'c', &TerminalModel::reset},
-    {'\0', nullptr},
+    {'7', &TerminalModel::save_cursor, true},
+    {'8', &TerminalModel::restore_cursor, true},
+    {'D', &TerminalModel::index, false},
+    {'E', &TerminalModel::next_line_escape, false},
+    {'M', &TerminalModel::reverse_index, false},
+    {'c', &TerminalModel::reset, true},
+    {'\0', nullptr, false},
 };
 
 // The control sequences by final byte, for the parser's one look-up.
 TerminalModel::ActionsByFinal::ActionsByFinal() {
-    for (const Sequence* sequence = control_sequences; sequence->final != '\0'; ++sequence)
+    for (const Sequence* sequence = control_sequences; sequence->final != '\0'; ++sequence) {
         actions[sequence->final - 0x40] = sequence->action;
+        once_is_enough[sequence->final - 0x40] = sequence->once_is_enough;
+    }
 }
 
 const TerminalModel::ActionsByFinal TerminalModel::control_sequence_actions;
@@ -162,33 +170,42 @@ std::size_t TerminalModel::play_whole_sequence(std::string_view bytes, std::size
     std::size_t end = at + 2;
     while (end < bytes.size() && is_parameter(bytes[end])) ++end;
     if (end == bytes.size() || bytes[end] < 0x40 || bytes[end] > 0x7E) return 0;
-    const Action action = control_sequence_actions.actions[bytes[end] - 0x40];
-    if (action == nullptr) return end + 1;  // colours, most of all
+    if (control_sequence_actions.actions[bytes[end] - 0x40] == nullptr)
+        return end + 1;  // colours, most of all
+    return play_whole_action(bytes, at, end);
+}
+
+// The sequence from `at` to its final byte at `end`, for its action; a run of
+// it that is enough once is played once, the rest of the run passed over.
+std::size_t TerminalModel::play_whole_action(std::string_view bytes, std::size_t at, std::size_t end) {
+    const int final = bytes[end] - 0x40;
     // Erasing in the row, next most, with no parameter or one digit.
     if (bytes[end] == 'K' && (end == at + 2 || (end == at + 3 && bytes[at + 2] != ';'))) {
         erase_in_row(end == at + 3 ? bytes[at + 2] - '0' : 0);
-        return end + 1;
-    }
-    Parameters& p = parameters_;
-    p.clear();
-    unsigned value = 0;
-    for (std::size_t i = at + 2; i < end; ++i) {
-        if (bytes[i] != ';') {
-            value =
-                std::min<unsigned>(value * 10u + static_cast<unsigned>(bytes[i] - '0'), LARGEST_PARAMETER);
-            continue;
+    } else {
+        Parameters& p = parameters_;
+        p.clear();
+        unsigned value = 0;
+        for (std::size_t i = at + 2; i < end; ++i) {
+            if (bytes[i] != ';') {
+                value = std::min<unsigned>(value * 10u + static_cast<unsigned>(bytes[i] - '0'),
+                                           LARGEST_PARAMETER);
+                continue;
+            }
+            if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+            ++p.count;
+            value = 0;
         }
-        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
-        ++p.count;
-        value = 0;
+        if (end > at + 2) {
+            if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
+            ++p.count;
+        }
+        p.count = std::min(p.count, Parameters::MOST + 1);
+        (this->*control_sequence_actions.actions[final])();
     }
-    if (end > at + 2) {
-        if (p.count < Parameters::MOST) p.values[p.count] = static_cast<uint16_t>(value);
-        ++p.count;
-    }
-    p.count = std::min(p.count, Parameters::MOST + 1);
-    (this->*action)();
-    return end + 1;
+    const std::size_t length = end + 1 - at;
+    if (!control_sequence_actions.once_is_enough[final]) return end + 1;
+    return end + 1 + repeated_bytes(bytes, end + 1, length) / length * length;
 }
 
 void TerminalModel::finish() {
@@ -275,10 +292,10 @@ void TerminalModel::ground_byte(unsigned char byte) {
         control(byte);
     } else if (byte == '@') {
         state_ = State::at;
-    } else if (byte >= 0x80 && utf8_ && utf8_length(byte) > 0) {
+    } else if (byte >= 0x80 && utf8_ && utf8_sequence_length(byte) > 0) {
         utf8_bytes_[0] = byte;
         utf8_count_ = 1;
-        utf8_needed_ = utf8_length(byte) - 1;
+        utf8_needed_ = static_cast<int>(utf8_sequence_length(byte)) - 1;
         utf8_value_ = byte & (0x7F >> (utf8_needed_ + 1));
         state_ = State::utf8;
     } else if (byte != 0x7F) {
@@ -521,16 +538,16 @@ void TerminalModel::emit(int row) {
 }
 
 // Rows from..to go to the history as they are and are blanked; blank rows
-// at the end of the range are left out.
+// at the end of the range are left out of the history.
 void TerminalModel::push_rows(int from, int to) {
-    while (to >= from && trimmed(row_cells(to), row_length(to)) == 0) --to;
-    for (int row = from; row <= to; ++row) emit(row);
+    int last = to;
+    while (last >= from && trimmed(row_cells(last), row_length(last)) == 0) --last;
+    for (int row = from; row <= last; ++row) emit(row);
     for (int row = from; row <= to; ++row) blank_row(row);
 }
 
 void TerminalModel::page_break() {
     push_rows(0, LAST_ROW);
-    for (int row = 0; row <= LAST_ROW; ++row) blank_row(row);
     cursor_.column = 0;
     cursor_.pending_wrap = false;
     cursor_.row = 0;
@@ -658,7 +675,6 @@ void TerminalModel::erase_display() {
         break;
     case 1:
         push_rows(0, cursor_.row - 1);
-        for (int row = 0; row < cursor_.row; ++row) blank_row(row);
         erase_cells(cursor_.row, 0, cursor_.column);
         break;
     case 2: page_break(); return;

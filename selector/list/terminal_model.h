@@ -92,20 +92,29 @@ private:
         bool pending_wrap;
     };
     using Action = void (TerminalModel::*)();
+    // `once_is_enough`: the same sequence again at once changes nothing (it
+    // sets, erases or moves to a place rather than by a step), so a run of
+    // it is played once.
     struct Sequence {
         char final;
         Action action;
+        bool once_is_enough;
     };
     static const Sequence control_sequences[];
     static const Sequence escape_sequences[];
     struct ActionsByFinal {
         Action actions[0x40] = {};
+        bool once_is_enough[0x40] = {};
         ActionsByFinal();
     };
     static const ActionsByFinal control_sequence_actions;
 
     std::size_t play_text(std::string_view bytes, std::size_t at);
     std::size_t play_whole_sequence(std::string_view bytes, std::size_t at);
+    // Not inlined: the colours that play_whole_sequence reads on its own cost
+    // no more for it.
+    __attribute__((noinline)) std::size_t play_whole_action(std::string_view bytes, std::size_t at,
+                                                            std::size_t end);
     void play_byte(unsigned char byte);
     void ground_byte(unsigned char byte);
     void control(unsigned char byte);

@@ -197,7 +197,7 @@ long append_to_list(OutputFile& list, const LineNode* line) {
 std::string file_path(const char* name) { return find_dos_name(settings_name_to_path(name, NAME_SIZE - 1)); }
 
 int report(const char* what, const char* name) {
-    std::printf("%s: %s\n", what, printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str());
+    std::printf("%s: %s\n", what, shown_settings_name(name).c_str());
     return -1;
 }
 
@@ -206,8 +206,7 @@ int report(const char* what, const char* name) {
 int report_open_failure(const char* name, const OutputFile& file) {
     std::printf("%s: %s: %s\n",
                 file.refusal() == OutputFile::Refusal::foreign_link ? "Error writing" : "Error opening",
-                printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1)).c_str(),
-                file.refusal_text());
+                shown_settings_name(name).c_str(), file.refusal_text());
     return -1;
 }
 
@@ -233,6 +232,11 @@ int check_values(const SettingsRecord& settings, const AutoStartEntry& auto_star
 
 }  // namespace
 
+// The names come from the settings file, which anyone could have made.
+std::string shown_settings_name(const char* name) {
+    return printable_text(text_without_trailing_blanks(name, NAME_SIZE - 1));
+}
+
 int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
                           const AutoStartEntry& auto_start, ScriptTotals* totals, bool every_skipped_line) {
     bool download = answer_is(settings.direction, 'D');
@@ -251,7 +255,7 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
     // after a script would be read as its commands.
     if (make_list && list.same_file_as(script)) {
         std::printf("Error opening: %s: the same file as the script\n",
-                    printable_text(text_without_trailing_blanks(settings.list_name, NAME_SIZE - 1)).c_str());
+                    shown_settings_name(settings.list_name).c_str());
         return -1;
     }
     ScriptTotals counted;

@@ -30,6 +30,10 @@ int write_transfer_script(const LineNode* first, const SettingsRecord& settings,
                           const AutoStartEntry& auto_start = AutoStartEntry(), ScriptTotals* totals = nullptr,
                           bool every_skipped_line = false);
 
+// A name from the settings as messages show it: without its trailing
+// blanks, bytes outside 32..126 as \xNN.
+std::string shown_settings_name(const char* name);
+
 // The line that says what was written, e.g. "Wrote 2 download blocks into
 // LISTMULE.SCR and appended 3 lines to LISTMULE.LST.", without a line end.
 std::string script_summary(const SettingsRecord& settings, const ScriptTotals& totals);

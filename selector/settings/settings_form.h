@@ -14,9 +14,9 @@ ChoiceItem* build_protocol_list();
 
 // Defines the eleven fields on the default form in the current window, bound
 // to `record`, in reading order; in each text field the first character
-// typed replaces the text (FF_CLEAR_ON_TYPE). The programs differ only in the label of the
-// last row (`old_pcboard_label`), and MULESET prints the protocol code again
-// over its field (`reprint_protocol_code`).
+// typed replaces the text (FF_CLEAR_ON_TYPE). The programs differ only in
+// the label of the last row (`old_pcboard_label`), and MULESET prints the
+// protocol code again over its field (`reprint_protocol_code`).
 void define_settings_form(SettingsRecord& record, ChoiceItem* protocols, const char* old_pcboard_label,
                           bool reprint_protocol_code = false);
 

@@ -131,10 +131,6 @@ TEST(TerminalTypes, WithoutAnAlternateScreenTheScreenIsLeftCleared) {
     EXPECT_EQ(t.terminal_left_changed(), "");
 }
 
-}  // namespace
-
-namespace {
-
 // Output of another process on the same terminal stays on the screen through
 // the program's own updates, page turns included; Ctrl-L paints it all again,
 // in both programs, and is no key of theirs.
@@ -164,10 +160,6 @@ TEST(TerminalRepaint, CtrlLRepaintsWhatAnotherProcessWroteOver) {
         EXPECT_EQ(t.bell_count(), 0) << "not a key of the program";
     }
 }
-
-}  // namespace
-
-namespace {
 
 // The list is bright yellow on blue (0x1E) and the status line bright white
 // on red (0x4F). Where the terminal shows more than sixteen colours they are

@@ -15,17 +15,10 @@ constexpr size_t START_OF_FILE = 1 << 16;
 
 bool is_hex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
 
-size_t lead_length(uint8_t lead) {
-    return lead >= 0xC2 && lead <= 0xDF   ? 2
-           : lead >= 0xE0 && lead <= 0xEF ? 3
-           : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                          : 0;
-}
-
 // The length of the well-formed UTF-8 sequence at `at` and its character.
 size_t utf8_at(const std::string& text, size_t at, char32_t& character) {
     const uint8_t lead = static_cast<uint8_t>(text[at]);
-    const size_t length = lead_length(lead);
+    const size_t length = utf8_lead_length(lead);
     if (length == 0 || at + length > text.size()) return 0;
     character = lead & (0x7F >> length);
     for (size_t k = 1; k < length; ++k) {
@@ -51,7 +44,7 @@ bool is_utf8_start(const std::string& start) {
                 sensible = true;
             i += length;
         } else {
-            bool cut_off = lead_length(byte) > start.size() - i;
+            bool cut_off = utf8_lead_length(byte) > start.size() - i;
             for (size_t k = i + 1; cut_off && k < start.size(); ++k)
                 cut_off = (uint8_t(start[k]) & 0xC0) == 0x80;
             return cut_off && sensible;

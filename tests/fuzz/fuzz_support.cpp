@@ -44,6 +44,13 @@ std::string FuzzInput::rest() {
     return out;
 }
 
+size_t utf8_lead_length(uint8_t lead) {
+    return lead >= 0xC2 && lead <= 0xDF   ? 2
+           : lead >= 0xE0 && lead <= 0xEF ? 3
+           : lead >= 0xF0 && lead <= 0xF4 ? 4
+                                          : 0;
+}
+
 bool utf8_first_continuation_fits(uint8_t lead, uint8_t byte) {
     const uint8_t low = lead == 0xE0 ? 0xA0 : lead == 0xF0 ? 0x90 : 0x80;
     const uint8_t high = lead == 0xED ? 0x9F : lead == 0xF4 ? 0x8F : 0xBF;
@@ -66,10 +73,7 @@ bool prints_as_text(const std::string& text) {
             ++at;
             continue;
         }
-        const size_t length = lead >= 0xC2 && lead <= 0xDF   ? 2
-                              : lead >= 0xE0 && lead <= 0xEF ? 3
-                              : lead >= 0xF0 && lead <= 0xF4 ? 4
-                                                             : 0;
+        const size_t length = utf8_lead_length(lead);
         if (length == 0 || at + length > text.size() ||
             !utf8_first_continuation_fits(lead, static_cast<uint8_t>(text[at + 1])))
             return false;

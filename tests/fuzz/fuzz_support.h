@@ -44,6 +44,10 @@ private:
     size_t pos_ = 0;
 };
 
+// The length of the UTF-8 sequence that `lead` starts (2 to 4); 0 for a byte
+// that starts none.
+size_t utf8_lead_length(uint8_t lead);
+
 // UTF-8's rule for the first byte after `lead` (later ones are always
 // 80..BF), which leaves out overlong forms, surrogates and code points past
 // 10FFFF.

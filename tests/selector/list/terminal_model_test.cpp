@@ -141,6 +141,29 @@ INSTANTIATE_TEST_SUITE_P(
         ModelCase{"erase_below_keeps_the_row_start", "ABC\x1b[2D\x1b[J", {"A"}}),
     [](const testing::TestParamInfo<ModelCase>& param_info) { return std::string(param_info.param.what); });
 
+// A sequence sent again and again is played once when once is enough; the
+// bytes after the run, a different sequence or one cut short, still act.
+std::string times(int count, const std::string& unit) {
+    std::string run;
+    for (int i = 0; i < count; ++i) run += unit;
+    return run;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, TerminalModelRows,
+    testing::Values(ModelCase{"erases_then_text", "ABCDEF\x1b[3D" + times(40, "\x1b[1K") + "X", {"   XEF"}},
+                    ModelCase{"erases_then_one_that_starts_alike",
+                              "ABCDEF\x1b[3D" + times(20, "\x1b[1K") + "\x1b[10GZ",
+                              {"    EF   Z"}},
+                    ModelCase{"moves_by_a_step_each_act", "A" + times(3, "\x1b[2C") + "B", {"A      B"}},
+                    ModelCase{"positions_longer_than_a_block",
+                              times(5, "\x1b[0000000000000000003;7H") + "Z",
+                              {"", "", "      Z"}},
+                    ModelCase{
+                        "erases_above", "A\r\nB\r\nC" + times(10, "\x1b[1J") + "D", {"A", "B", "", "", " D"}},
+                    ModelCase{"page_breaks", "A\r\nB" + times(10, "\x1b[2J") + "C", {"A", "B", "C"}}),
+    [](const testing::TestParamInfo<ModelCase>& param_info) { return std::string(param_info.param.what); });
+
 INSTANTIATE_TEST_SUITE_P(
     Malformed, TerminalModelRows,
     testing::Values(
